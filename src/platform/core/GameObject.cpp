@@ -1,0 +1,49 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Scene.h"
+
+namespace platform {
+
+GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(&scene) {
+  transform_.owner_ = this;
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value) return;
+  activeSelf_ = value;
+  RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_.parent();
+  const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  if (attached_) {
+    if (now) {
+      scene_->OnBecameActive(*this);
+    } else {
+      scene_->OnBecameInactive(*this);
+    }
+  }
+  // Copy: a hook may reparent children while we walk them.
+  const auto children = transform_.children();
+  for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
+}
+
+Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  Component& ref = *component;
+  ref.owner_ = this;
+  components_.push_back(std::move(component));
+  scene_->RegisterComponent(ref);
+  if (attached_ && activeInHierarchy_) {
+    ref.awoken_ = true;
+    ref.Awake();
+    if (ref.enabled() && ref.owner_ == this) scene_->EnableComponent(ref);
+  }
+  return ref;
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+class Scene;
+
+// A named node of the scene. The scene owns it; everything else holds a Ref.
+class GameObject : public Object {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject() override;
+
+  std::string name;
+  std::string tag;
+  int layer = 0;
+
+  Scene& scene() const { return *scene_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool value);
+  // Exact, case-sensitive comparison.
+  bool CompareTag(std::string_view other) const { return tag == other; }
+  bool destroyRequested() const { return destroyRequested_; }
+  // Live in the scene (false while a loader is still building it).
+  bool attached() const { return attached_; }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  template <class T>
+  T* GetComponent() const {
+    if constexpr (std::is_same_v<T, Transform>) {
+      return const_cast<Transform*>(&transform_);
+    } else {
+      for (const auto& c : components_) {
+        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      }
+      return nullptr;
+    }
+  }
+
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_) {
+      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+    }
+    return found;
+  }
+
+  // Depth-first over this object and its descendants.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* own = GetComponent<T>()) return own;
+    for (Transform* child : transform_.children()) {
+      if (auto* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AttachComponent(std::move(component));
+    return ref;
+  }
+  // Takes ownership; wakes the component at once when the object is active.
+  Component& AttachComponent(std::unique_ptr<Component> component);
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  friend class Routines;
+  friend class Component;
+  friend class TypeRegistry;
+  void RefreshActiveInHierarchy();
+
+  Scene* scene_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool destroyRequested_ = false;
+  bool attached_ = false;  // placed in the scene and woken as a whole
+  int routineCount_ = 0;
+  size_t storageIndex_ = 0;
+};
+
+}  // namespace platform

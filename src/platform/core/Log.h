@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Plain lines, no levels. Buffered so that logging every physics step stays cheap.
+class Log {
+ public:
+  // Writes to stderr.
+  Log();
+  // Writes to a file; falls back to stderr (and says so) when it can't be opened.
+  explicit Log(const std::string& path);
+  ~Log();
+  Log(const Log&) = delete;
+  Log& operator=(const Log&) = delete;
+
+  void Write(std::string_view line);
+  void Flush();
+
+  // Keeps every line in memory as well (tests read them back).
+  void SetCapture(bool capture) { capture_ = capture; }
+  const std::vector<std::string>& captured() const { return captured_; }
+  bool Contains(std::string_view line) const;
+  // Silences the output stream; capture still works.
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+
+ private:
+  FILE* out_ = stderr;
+  bool ownsFile_ = false;
+  bool capture_ = false;
+  bool quiet_ = false;
+  std::vector<std::string> captured_;
+};
+
+}  // namespace platform

@@ -1,0 +1,398 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace platform {
+namespace {
+
+// Enough for the capped frame time at double speed; beyond that the game slows down
+// rather than spiralling.
+constexpr int MAX_STEPS_PER_FRAME = 40;
+constexpr double STEP_EPSILON = 1e-7;
+
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (Transform* child : object.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+}  // namespace
+
+Scene::Scene() : Scene(Context{}) {}
+
+Scene::Scene(Context context) {
+  if (!context.log) {
+    ownLog_ = std::make_unique<Log>();
+    context.log = ownLog_.get();
+  }
+  if (!context.settings) {
+    ownSettings_ = std::make_unique<Settings>();
+    context.settings = ownSettings_.get();
+  }
+  if (!context.random) {
+    ownRandom_ = std::make_unique<Random>();
+    context.random = ownRandom_.get();
+  }
+  if (!context.services) {
+    ownServices_ = std::make_unique<Services>();
+    context.services = ownServices_.get();
+  }
+  log_ = context.log;
+  settings_ = context.settings;
+  random_ = context.random;
+  services_ = context.services;
+}
+
+Scene::~Scene() {
+  Clear();
+  physics_.reset();
+}
+
+void Scene::SetPhysics(std::unique_ptr<PhysicsWorld> physics) { physics_ = std::move(physics); }
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *object;
+  ref.storageIndex_ = objects_.size();
+  objects_.push_back(std::move(object));
+  ref.transform_.parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(&ref.transform_);
+  } else {
+    roots_.push_back(&ref.transform_);
+  }
+  ref.activeInHierarchy_ = !parent || parent->gameObject().activeInHierarchy();
+  if (buildDepth_ > 0) {
+    builtObjects_.push_back(&ref);
+  } else {
+    ref.attached_ = true;
+  }
+  return ref;
+}
+
+void Scene::BeginBuild() { ++buildDepth_; }
+
+void Scene::EndBuild() {
+  if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+  std::vector<GameObject*> built;
+  built.swap(builtObjects_);
+  const std::unordered_set<GameObject*> members(built.begin(), built.end());
+  for (GameObject* object : built) object->attached_ = true;
+  for (GameObject* object : built) {
+    const Transform* parent = object->transform().parent();
+    if (!parent || !members.count(&parent->gameObject())) WakeTree(*object);
+  }
+}
+
+void Scene::WakeTree(GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  OnBecameActive(object);
+  const auto children = object.transform().children();
+  for (Transform* child : children) WakeTree(child->gameObject());
+}
+
+void Scene::OnBecameActive(GameObject& object) {
+  auto& components = object.components_;
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component& c = *components[i];
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      c.Awake();
+    }
+  }
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component& c = *components[i];
+    if (!object.activeInHierarchy()) return;
+    if (c.enabled_ && !c.enableNotified_ && !c.destroyRequested_) EnableComponent(c);
+  }
+}
+
+void Scene::OnBecameInactive(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) DisableComponent(*object.components_[i]);
+  if (object.routineCount_ > 0) routines_.CancelOwnedBy(object);
+}
+
+void Scene::EnableComponent(Component& component) {
+  if (component.enableNotified_) return;
+  component.enableNotified_ = true;
+  component.OnEnable();
+  if (component.IsBehaviour()) {
+    auto& b = static_cast<Behaviour&>(component);
+    if (!b.started_ && !b.queuedForStart_) {
+      b.queuedForStart_ = true;
+      pendingStart_.emplace_back(&b);
+    }
+  }
+}
+
+void Scene::DisableComponent(Component& component) {
+  if (!component.enableNotified_) return;
+  component.enableNotified_ = false;
+  component.OnDisable();
+}
+
+void Scene::RegisterComponent(Component& component) {
+  if (!component.IsBehaviour()) return;
+  auto& b = static_cast<Behaviour&>(component);
+  b.listIndex_ = behaviours_.size();
+  behaviours_.push_back(&b);
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, Vec3 position) {
+  BeginBuild();
+  GameObject* copy = TypeRegistry::Instance().CloneTree(*this, original);
+  copy->name += "(Clone)";
+  copy->transform().SetLocalRotation(0);
+  copy->transform().SetLocalPosition(position);
+  EndBuild();
+  return copy;
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object.destroyRequested_) return;
+  object.destroyRequested_ = true;
+  pendingDestroy_.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+  if (component.destroyRequested_ || &component == &component.gameObject().transform()) return;
+  component.destroyRequested_ = true;
+  pendingComponentDestroy_.emplace_back(&component);
+}
+
+void Scene::FlushDestroys() {
+  while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    std::vector<Ref<Component>> components;
+    components.swap(pendingComponentDestroy_);
+    for (auto& ref : components) {
+      if (Component* c = ref.Get()) DestroyComponentNow(*c);
+    }
+    std::vector<Ref<GameObject>> objects;
+    objects.swap(pendingDestroy_);
+    for (auto& ref : objects) {
+      if (GameObject* o = ref.Get()) DestroyNow(*o);
+    }
+  }
+}
+
+void Scene::DestroyComponentNow(Component& component) {
+  GameObject& owner = component.gameObject();
+  if (owner.attached_) {
+    DisableComponent(component);
+    if (component.awoken_) component.OnDestroy();
+  }
+  if (component.IsBehaviour()) {
+    behaviours_[static_cast<Behaviour&>(component).listIndex_] = nullptr;
+    behavioursHaveGaps_ = true;
+  }
+  auto& list = owner.components_;
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
+             list.end());
+}
+
+void Scene::DestroyNow(GameObject& object) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* node : subtree) {
+    if (!node->attached_) continue;
+    for (auto& c : node->components_) {
+      DisableComponent(*c);
+      if (c->awoken_) c->OnDestroy();
+    }
+    if (node->routineCount_ > 0) routines_.CancelOwnedBy(*node);
+  }
+  auto& siblings = object.transform().SiblingList();
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform()), siblings.end());
+  object.transform().parent_ = nullptr;
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    GameObject* node = *it;
+    for (auto& c : node->components_) {
+      if (c->IsBehaviour()) {
+        behaviours_[static_cast<Behaviour&>(*c).listIndex_] = nullptr;
+        behavioursHaveGaps_ = true;
+      }
+    }
+    const size_t index = node->storageIndex_;
+    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+    if (index + 1 != objects_.size()) {
+      objects_[index] = std::move(objects_.back());
+      objects_[index]->storageIndex_ = index;
+    }
+    objects_.pop_back();
+    owned.reset();
+  }
+}
+
+void Scene::Clear() {
+  while (!roots_.empty()) DestroyNow(roots_.back()->gameObject());
+  objects_.clear();
+  behaviours_.clear();
+  behavioursHaveGaps_ = false;
+  pendingStart_.clear();
+  pendingDestroy_.clear();
+  pendingComponentDestroy_.clear();
+  builtObjects_.clear();
+  buildDepth_ = 0;
+  routines_.Clear();
+  if (physics_) physics_->Clear();
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject& o) {
+    if (!found && o.activeInHierarchy() && o.tag == tag) found = &o;
+  });
+  return found;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  ForEachObject([&](GameObject& o) {
+    if (o.activeInHierarchy() && o.tag == tag) found.push_back(&o);
+  });
+  return found;
+}
+
+GameObject* Scene::FindByPath(std::string_view path, Transform* relativeTo) const {
+  const std::vector<Transform*>* level = relativeTo ? &relativeTo->children() : &roots_;
+  if (!path.empty() && path.front() == '/') {
+    path.remove_prefix(1);
+    level = &roots_;
+  }
+  GameObject* current = relativeTo ? &relativeTo->gameObject() : nullptr;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty() || part == ".") continue;
+    GameObject* next = nullptr;
+    for (Transform* t : *level) {
+      if (t->gameObject().name == part) {
+        next = &t->gameObject();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+    level = &next->transform().children();
+  }
+  return current;
+}
+
+std::string Scene::PathOf(const GameObject& object) const {
+  std::string path = "/" + object.name;
+  for (const Transform* t = object.transform().parent(); t; t = t->parent()) path = "/" + t->gameObject().name + path;
+  return path;
+}
+
+void Scene::ForEachObject(const std::function<void(GameObject&)>& visit) const {
+  std::vector<Transform*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    visit(t->gameObject());
+    const auto& children = t->children();
+    stack.insert(stack.end(), children.rbegin(), children.rend());
+  }
+}
+
+bool Scene::EnsureStarted(Behaviour& b) {
+  if (!b.started_) {
+    b.started_ = true;
+    b.queuedForStart_ = false;
+    b.Start();
+  }
+  return b.isActiveAndEnabled();
+}
+
+void Scene::StartPending() {
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Behaviour* b = pendingStart_[i].Get();
+    if (!b) continue;
+    b->queuedForStart_ = false;
+    if (!b->started_ && b->isActiveAndEnabled() && b->gameObject().attached_) EnsureStarted(*b);
+  }
+  pendingStart_.clear();
+}
+
+template <class Hook>
+void Scene::ForEachBehaviour(Hook hook) {
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b || !b->isActiveAndEnabled() || !b->gameObject().attached_) continue;
+    if (EnsureStarted(*b)) hook(*b);
+  }
+}
+
+void Scene::CompactBehaviours() {
+  if (!behavioursHaveGaps_) return;
+  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+  behavioursHaveGaps_ = false;
+}
+
+void Scene::SendToBehaviours(GameObject& object, const std::function<void(Behaviour&)>& hook) {
+  auto& components = object.components_;
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component& c = *components[i];
+    if (!c.IsBehaviour() || c.destroyRequested_ || !c.isActiveAndEnabled() || !object.attached_) continue;
+    auto& b = static_cast<Behaviour&>(c);
+    if (EnsureStarted(b)) hook(b);
+  }
+}
+
+void Scene::StartRoutine(GameObject& owner, float seconds, std::function<void()> step) {
+  if (!owner.activeInHierarchy()) {
+    log_->Write("Routine not started: object \"" + owner.name + "\" is inactive");
+    return;
+  }
+  routines_.Start(owner, seconds, std::move(step), time_.frameCount);
+}
+
+void Scene::Frame(float frameSeconds) {
+  time_.unscaledDeltaTime = std::clamp(frameSeconds, 0.0f, Time::MAX_FRAME_TIME);
+  const float scaled = time_.unscaledDeltaTime * time_.timeScale;
+  ++time_.frameCount;
+  time_.time += scaled;
+  time_.deltaTime = scaled;
+
+  StartPending();
+  FlushDestroys();
+
+  accumulator_ += scaled;
+  for (int steps = 0; accumulator_ + STEP_EPSILON >= Time::FIXED_STEP && steps < MAX_STEPS_PER_FRAME; ++steps) {
+    accumulator_ = std::max(0.0, accumulator_ - Time::FIXED_STEP);
+    time_.inFixedStep = true;
+    time_.deltaTime = Time::FIXED_STEP;
+    StartPending();
+    ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+    if (physics_) physics_->Step(Time::FIXED_STEP);
+    FlushDestroys();
+    time_.inFixedStep = false;
+  }
+  accumulator_ = std::min<double>(accumulator_, Time::FIXED_STEP);
+  time_.deltaTime = scaled;
+
+  StartPending();
+  ForEachBehaviour([](Behaviour& b) { b.Update(); });
+  FlushDestroys();
+
+  routines_.Run(scaled, time_.frameCount);
+  FlushDestroys();
+
+  ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
+  FlushDestroys();
+  CompactBehaviours();
+
+  time_.physicsAlpha = static_cast<float>(accumulator_ / Time::FIXED_STEP);
+  if (reloadRequested_) {
+    reloadRequested_ = false;
+    if (reloadHandler_) reloadHandler_(*this);
+  }
+}
+
+}  // namespace platform
