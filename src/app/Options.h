@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cavekey {
+
+enum class RunMode { WINDOW, HEADLESS, CHECK, HELP };
+
+struct Options {
+  RunMode mode = RunMode::WINDOW;
+  int64_t frames = -1;  // headless: run until the script quits when negative
+  double fps = 60;
+  std::string script;
+  uint64_t seed = 0;
+  std::string saveDir;  // empty: the platform's preferences folder
+  std::string contentDir;
+  std::string logFile;
+  bool touch = false;
+  std::string stateOut;
+  std::string trace;
+  int64_t traceEvery = 1;
+  std::string screenshotDir;
+  int64_t screenshotEvery = 0;  // 0: only the last frame, when a folder is given
+  std::string ads = "house";
+};
+
+struct ParseResult {
+  Options options;
+  std::vector<std::string> errors;
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace cavekey
