@@ -1,0 +1,253 @@
+#include "platform/render/SdlRenderDevice.h"
+
+#include <cmath>
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+SDL_Color ToSdl(Color c) { return {ColorChannelToByte(c.r), ColorChannelToByte(c.g), ColorChannelToByte(c.b), ColorChannelToByte(c.a)}; }
+
+enum class QuadShape { UPRIGHT, TURNED, SLANTED };
+
+bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// Whether the quad's edges follow the screen axes, and which corner is top-left.
+QuadShape ShapeOf(const Quad& quad, int& topLeft) {
+    const Vec2* p = quad.corners.data();
+    topLeft = 0;
+    for (int i = 1; i < 4; ++i)
+        if (p[i].x + p[i].y < p[topLeft].x + p[topLeft].y) topLeft = i;
+    bool upright = Near(p[0].y, p[1].y) && Near(p[1].x, p[2].x) && Near(p[2].y, p[3].y) && Near(p[3].x, p[0].x);
+    if (upright) return QuadShape::UPRIGHT;
+    bool turned = Near(p[0].x, p[1].x) && Near(p[1].y, p[2].y) && Near(p[2].x, p[3].x) && Near(p[3].y, p[0].y);
+    return turned ? QuadShape::TURNED : QuadShape::SLANTED;
+}
+
+void SetText(std::string* out, std::string text) {
+    if (out) *out = std::move(text);
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& image) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.Width(), image.Height());
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (SDL_UpdateTexture(texture, nullptr, image.Data(), image.Pitch()) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, bool vsync, std::string* error) {
+    if (!window) {
+        SetText(error, "no window to draw in");
+        return nullptr;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    // Machines without a GPU driver still get a picture.
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        SetText(error, std::string("cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Headless(SizeI size, std::string* error) {
+    if (size.width <= 0 || size.height <= 0 || size.width > Image::MAX_SIDE || size.height > Image::MAX_SIDE) {
+        SetText(error, "headless screen size " + std::to_string(size.width) + "x" + std::to_string(size.height) +
+                           " is out of range");
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        SetText(error, std::string("cannot create the screenshot surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SetText(error, std::string("cannot create the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface));
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    ReleaseSharedTextures();
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* SdlRenderDevice::Find(TextureId texture) const {
+    auto found = textures_.find(texture);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+TextureId SdlRenderDevice::CreateTexture(const Image& image) {
+    if (image.Empty()) {
+        SetError("cannot make a texture of an empty image");
+        return NO_TEXTURE;
+    }
+    SDL_Texture* texture = MakeTexture(renderer_, image);
+    if (!texture) {
+        SetError("cannot create a " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) +
+                 " texture: " + SDL_GetError());
+        return NO_TEXTURE;
+    }
+    TextureId id = nextTexture_++;
+    textures_[id] = texture;
+    return id;
+}
+
+bool SdlRenderDevice::UpdateTexture(TextureId id, const Image& image) {
+    SDL_Texture* texture = Find(id);
+    if (!texture || image.Empty()) return false;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (w == image.Width() && h == image.Height())
+        return SDL_UpdateTexture(texture, nullptr, image.Data(), image.Pitch()) == 0;
+    SDL_Texture* replacement = MakeTexture(renderer_, image);
+    if (!replacement) {
+        SetError(std::string("cannot resize a texture: ") + SDL_GetError());
+        return false;
+    }
+    SDL_DestroyTexture(texture);
+    textures_[id] = replacement;
+    return true;
+}
+
+void SdlRenderDevice::DestroyTexture(TextureId id) {
+    auto found = textures_.find(id);
+    if (found == textures_.end()) return;
+    SDL_DestroyTexture(found->second);
+    textures_.erase(found);
+}
+
+SizeI SdlRenderDevice::TextureSize(TextureId id) const {
+    SizeI size;
+    if (SDL_Texture* texture = Find(id)) SDL_QueryTexture(texture, nullptr, nullptr, &size.width, &size.height);
+    return size;
+}
+
+void SdlRenderDevice::DrawQuad(TextureId id, const RectF& uv, const Quad& destination, Color colour) {
+    if (ClippedAway() || !(colour.a > 0.0f)) return;
+    SDL_Texture* texture = nullptr;
+    if (id != NO_TEXTURE) {
+        texture = Find(id);
+        if (!texture) {
+            SetError("drawing with unknown texture " + std::to_string(id));
+            return;
+        }
+    }
+    SDL_Color c = ToSdl(colour);
+    int tlCorner = 0;
+    if (IsHeadless()) {
+        QuadShape shape = ShapeOf(destination, tlCorner);
+        if (shape == QuadShape::TURNED && texture) {
+            DrawTurned(texture, uv, destination, c);
+            return;
+        }
+    }
+    const float u[4] = {uv.x, uv.Right(), uv.Right(), uv.x};
+    const float v[4] = {uv.y, uv.y, uv.Bottom(), uv.Bottom()};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = {{destination.corners[i].x, destination.corners[i].y}, c, {u[i], v[i]}};
+    // The software renderer copies upright quads as rectangles, which only comes out
+    // right when the triangles share the screen's top-left to bottom-right diagonal.
+    static const int ALONG_02[6] = {0, 1, 2, 0, 2, 3};
+    static const int ALONG_13[6] = {0, 1, 3, 1, 2, 3};
+    const int* indices = tlCorner % 2 == 0 ? ALONG_02 : ALONG_13;
+    if (SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6) != 0)
+        SetError(std::string("cannot draw a quad: ") + SDL_GetError());
+}
+
+void SdlRenderDevice::DrawTurned(SDL_Texture* texture, const RectF& uv, const Quad& destination, SDL_Color c) {
+    // The software renderer's rectangle path cannot swap axes; its rotating copy can.
+    const Vec2* p = destination.corners.data();
+    float alongX = p[1].y - p[0].y;  // the image's top edge runs down (+) or up (-) the screen
+    float alongY = p[3].x - p[0].x;
+    float width = std::fabs(alongX);
+    float height = std::fabs(alongY);
+    float centreX = (p[0].x + p[2].x) * 0.5f;
+    float centreY = (p[0].y + p[2].y) * 0.5f;
+    double angle = alongX > 0 ? 90.0 : 270.0;
+    // After turning by 90 the image's left edge runs right to left, by 270 left to right.
+    bool mirrored = alongX > 0 ? alongY > 0 : alongY < 0;
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect source{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+                    static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
+    SDL_FRect dest{centreX - width * 0.5f, centreY - height * 0.5f, width, height};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (SDL_RenderCopyExF(renderer_, texture, &source, &dest, angle, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) != 0)
+        SetError(std::string("cannot draw a quad: ") + SDL_GetError());
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlRenderDevice::FillRect(const RectF& rect, Color colour) {
+    if (ClippedAway() || !(colour.a > 0.0f)) return;
+    SDL_Color c = ToSdl(colour);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderDevice::Clear(Color colour) {
+    SDL_Color c = ToSdl(colour);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::Present() { SDL_RenderPresent(renderer_); }
+
+SizeI SdlRenderDevice::ScreenSize() const {
+    SizeI size;
+    SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    return size;
+}
+
+std::optional<Image> SdlRenderDevice::ReadPixels() {
+    SizeI size = ScreenSize();
+    if (size.width <= 0 || size.height <= 0) return std::nullopt;
+    Image image(size.width, size.height);
+    if (image.Empty() ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch()) != 0) {
+        SetError(std::string("cannot read the screen: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    std::uint8_t* p = image.Data();
+    for (std::size_t i = 3; i < static_cast<std::size_t>(size.width) * size.height * 4; i += 4) p[i] = 255;
+    return image;
+}
+
+void SdlRenderDevice::ApplyClip(const std::optional<RectI>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace platform
