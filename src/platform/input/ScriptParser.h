@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/ScriptEvent.h"
+
+namespace platform {
+
+// Reads input scripts: one `FRAME VERB ARGS` per line, `#` starts a comment, blank
+// lines are skipped. Verbs:
+//   key NAME down|up|press      SDL key name, case-insensitive, may hold spaces ("Left Shift")
+//   pad BUTTON down|up|press    SDL gamepad button name ("a", "start")
+//   click OBJECT_NAME           the rest of the line
+//   joystick X                  −1 to 1
+//   quit
+// Frames may come in any order; events are sorted by frame, keeping the file's order
+// within a frame. Each bad line gives one "FILE:LINE: what is wrong" and is skipped.
+class ScriptParser {
+ public:
+  struct Result {
+    std::vector<ScriptEvent> events;
+    std::vector<std::string> errors;
+    bool ok() const { return errors.empty(); }
+  };
+
+  static Result Parse(std::string_view text, std::string_view fileName);
+  static Result ParseFile(const std::filesystem::path& path);
+};
+
+}  // namespace platform
