@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game::art {
+
+struct PackBox {
+  int width = 0;
+  int height = 0;
+};
+
+struct PackPlacement {
+  int page = 0;
+  int x = 0;
+  int y = 0;
+};
+
+struct PackResult {
+  std::vector<PackBox> pageSizes;
+  std::vector<PackPlacement> placements;  // same order as the boxes given
+};
+
+// Packs boxes into as few pages as it can (max-rects, best short side fit); each page is
+// shrunk to the smallest power-of-two size, up to maxPageSize, that holds its boxes.
+class AtlasPacker {
+ public:
+  // Boxes are packed in a fixed order (larger first, ties by the given keys) so the layout
+  // is the same every run. Throws when a box is larger than a page.
+  static PackResult Pack(const std::vector<PackBox>& boxes, const std::vector<std::string>& keys,
+                         int maxPageSize);
+};
+
+}  // namespace game::art
