@@ -1,0 +1,18 @@
+#pragma once
+
+namespace platform {
+
+class Font;
+class RenderDevice;
+class SpriteAtlas;
+
+// What a control needs to draw itself this frame.
+struct UiDrawContext {
+  RenderDevice& device;
+  const SpriteAtlas* atlas = nullptr;
+  Font* font = nullptr;
+  // Window pixels per canvas unit.
+  float scale = 1;
+};
+
+}  // namespace platform
