@@ -1,0 +1,23 @@
+#include "platform/data/PlatformTypes.h"
+
+#include "platform/ads/AdsTypes.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/data/DataTypes.h"
+#include "platform/input/InputTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/UiTypes.h"
+
+namespace platform {
+
+void RegisterPlatformTypes() {
+  TypeRegistry& registry = TypeRegistry::Instance();
+  RegisterDataTypes(registry);
+  RegisterPhysicsTypes(registry);
+  RegisterRenderTypes(registry);
+  RegisterUiTypes(registry);
+  RegisterInputTypes(registry);
+  RegisterAdsTypes(registry);
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/data/StateDump.h"
+
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace platform {
+
+namespace {
+
+Json DumpObject(const GameObject& object, const DumpContext& ctx) {
+  const Vec3 p = object.transform().position();
+  Json components = Json::object();
+  const TypeRegistry& registry = TypeRegistry::Instance();
+  for (const auto& component : object.components()) {
+    const TypeInfo* info = registry.Of(*component);
+    if (!info) continue;
+    Json fields = Json::object();
+    // Registered fields win over the flag if a class happens to name one "enabled".
+    fields["enabled"] = component->enabled();
+    for (const auto& field : info->fields) fields[field->name] = field->Dump(*component, ctx);
+    // Two components of one class on one object: "Class", "Class#2", ...
+    std::string key = info->name;
+    for (int n = 2; components.contains(key); ++n) key = info->name + "#" + std::to_string(n);
+    components[key] = std::move(fields);
+  }
+  return Json{{"path", ctx.scene.PathOf(object)},
+              {"name", object.name},
+              {"tag", object.tag},
+              {"active", object.activeSelf()},
+              {"position", Json::array({FloatToJson(p.x), FloatToJson(p.y), FloatToJson(p.z)})},
+              {"components", std::move(components)}};
+}
+
+}  // namespace
+
+Json StateDump::WriteObjects(const Scene& scene) {
+  const DumpContext ctx{scene};
+  Json objects = Json::array();
+  scene.ForEachObject([&](GameObject& object) { objects.push_back(DumpObject(object, ctx)); });
+  return objects;
+}
+
+Json StateDump::Write(const Scene& scene, const Settings& settings) {
+  Json stored = Json::object();
+  for (const auto& [key, value] : settings.values()) stored[key] = value;
+  return Json{{"frame", scene.time().frameCount},
+              {"time", scene.time().time},
+              {"timeScale", FloatToJson(scene.timeScale())},
+              {"settings", std::move(stored)},
+              {"objects", WriteObjects(scene)}};
+}
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "ContentFixture.h"
+#include "platform/core/Scene.h"
+#include "platform/data/GroundBuilder.h"
+#include "platform/data/LevelRoot.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/data/StateDump.h"
+#include "platform/data/TileLayer.h"
+#include "platform/physics/GroundCollider.h"
+#include "platform/physics/Physics.h"
+#include "support/TestScene.h"
+
+namespace cavekey::testing {
+namespace {
+
+using namespace platform;
+
+TEST(ShippedContentTest, FirstLevelLoadsAndCratesRestOnItsGround) {
+  RegisterDataTestTypes();
+  TestScene test;
+  Physics::Install(test.scene());
+  SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
+  GroundBuilder groundBuilder;
+  loader.AddTileLayerBuilder(&groundBuilder);
+  ASSERT_EQ(loader.Load(test.scene()), std::vector<std::string>{});
+
+  GameObject* level = test.scene().FindByPath("/Levels/level-1");
+  ASSERT_NE(level, nullptr);
+  EXPECT_FALSE(level->activeSelf());
+  EXPECT_EQ(level->GetComponent<LevelRoot>()->size, Vec2(60, 14));
+  GameObject* ground = test.scene().FindByPath("/Levels/level-1/Ground");
+  ASSERT_NE(ground, nullptr);
+  const auto* chains = ground->GetComponent<GroundCollider>();
+  ASSERT_NE(chains, nullptr);
+  EXPECT_GE(chains->chains().size(), 3u);  // three stretches of ground and a platform
+  GameObject* start = test.scene().FindByPath("/Levels/level-1/StartPosition");
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->transform().position(), Vec3(2.5f, 3, 0));
+
+  std::vector<GameObject*> crates;
+  for (Transform* child : level->transform().children()) {
+    if (child->gameObject().name == "Crate") crates.push_back(&child->gameObject());
+  }
+  ASSERT_EQ(crates.size(), 6u);
+  std::vector<float> heights;
+  for (GameObject* crate : crates) heights.push_back(crate->transform().position().y);
+
+  level->SetActive(true);
+  test.Frames(120);
+  for (size_t i = 0; i < crates.size(); ++i) {
+    // A 0.9 box on the ground settles 0.05 below the 1x1 cell it was drawn in.
+    EXPECT_NEAR(crates[i]->transform().position().y, heights[i] - 0.05f, 0.03f) << crates[i]->transform().position().x;
+  }
+}
+
+TEST(ShippedContentTest, ReloadRebuildsTheSameScene) {
+  RegisterDataTestTypes();
+  TestScene test;
+  Physics::Install(test.scene());
+  SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
+  GroundBuilder groundBuilder;
+  loader.AddTileLayerBuilder(&groundBuilder);
+  ASSERT_EQ(loader.Load(test.scene()), std::vector<std::string>{});
+  const std::string first = StateDump::WriteObjects(test.scene()).dump();
+  test.scene().FindByPath("/Levels/level-1")->SetActive(true);
+  test.Frames(30);
+  ASSERT_EQ(loader.Rebuild(test.scene()), std::vector<std::string>{});
+  EXPECT_EQ(StateDump::WriteObjects(test.scene()).dump(), first);
+}
+
+}  // namespace
+}  // namespace cavekey::testing
