@@ -227,6 +227,8 @@ void Scene::DestroyNow(GameObject& object) {
 }
 
 void Scene::Clear() {
+  // Drop the bodies first: a cleared scene sends no contact exits to half-destroyed objects.
+  if (physics_) physics_->Clear();
   while (!roots_.empty()) DestroyNow(roots_.back()->gameObject());
   objects_.clear();
   behaviours_.clear();
