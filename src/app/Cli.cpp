@@ -2,10 +2,30 @@
 
 #include <cstdio>
 
+#include "app/HeadlessRun.h"
+#include "app/Options.h"
+#include "app/WindowRun.h"
+
 namespace cavekey {
 
-int RunCli(int, char**) {
-  std::fprintf(stderr, "not built yet\n");
+int RunCli(int argc, char** argv) {
+  const auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.errors.empty()) {
+    for (const auto& e : parsed.errors) std::fprintf(stderr, "cavekey: %s\n", e.c_str());
+    std::fputs(UsageText(), stderr);
+    return 64;
+  }
+  switch (parsed.options.mode) {
+    case RunMode::HELP:
+      std::fputs(UsageText(), stdout);
+      return 0;
+    case RunMode::CHECK:
+      return RunCheck(parsed.options);
+    case RunMode::HEADLESS:
+      return RunHeadless(parsed.options);
+    case RunMode::WINDOW:
+      return RunWindow(parsed.options);
+  }
   return 1;
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Paths.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/render/Font.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteAtlas.h"
+
+namespace platform {
+class AdsSdk;
+class SceneLoader;
+class TileLayerBuilder;
+}  // namespace platform
+
+namespace cavekey {
+
+// Everything one run of the game owns: log, stored settings, random source, input,
+// art, the scene and its loader. Window and headless runs share it.
+class Runtime {
+ public:
+  explicit Runtime(const Options& options);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // Registers the types, loads art and font and builds the scene from the content.
+  // Returns the content faults (art problems are logged, not fatal). With
+  // checkOnly, the stored settings are never opened, let alone written.
+  std::vector<std::string> Boot(bool checkOnly = false);
+
+  const Options& options() const { return options_; }
+  const Paths& paths() const { return paths_; }
+  platform::Log& log() { return *log_; }
+  platform::Settings& settings() { return *settings_; }
+  platform::Scene& scene() { return *scene_; }
+  platform::Input& input() { return input_; }
+  platform::Services& services() { return services_; }
+  platform::SpriteAtlas& atlas() { return atlas_; }
+  platform::Font* font() { return font_.get(); }
+  platform::Screen& screen() { return screen_; }
+  float frameSeconds() const { return static_cast<float>(1.0 / options_.fps); }
+
+ private:
+  Options options_;
+  Paths paths_;
+  std::unique_ptr<platform::Log> log_;
+  std::unique_ptr<platform::Settings> settings_;
+  platform::Random random_;
+  platform::Services services_;
+  platform::Input input_;
+  platform::SpriteAtlas atlas_;
+  std::unique_ptr<platform::Font> font_;
+  platform::Screen screen_;
+  std::unique_ptr<platform::AdsSdk> ads_;
+  std::vector<std::unique_ptr<platform::TileLayerBuilder>> layerBuilders_;
+  std::unique_ptr<platform::SceneLoader> loader_;
+  std::unique_ptr<platform::Scene> scene_;
+};
+
+}  // namespace cavekey

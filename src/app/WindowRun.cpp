@@ -1,0 +1,54 @@
+#include "app/WindowRun.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "app/FrameDriver.h"
+#include "app/Runtime.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/render/GameWindow.h"
+
+namespace cavekey {
+
+int RunWindow(const Options& options) {
+  Runtime runtime(options);
+  const auto faults = runtime.Boot();
+  if (!faults.empty()) {
+    for (const auto& line : faults) std::fprintf(stderr, "%s\n", line.c_str());
+    return 2;
+  }
+  std::string error;
+  auto window = platform::GameWindow::Open({}, &error);
+  if (!window) {
+    std::fprintf(stderr, "cavekey: could not open the window: %s\n", error.c_str());
+    return 1;
+  }
+  platform::SdlInputSource source(runtime.input(), &runtime.log());
+  source.Start(runtime.paths().content.string());
+  window->SetEventHandler([&](const SDL_Event& event) { source.Feed(event); });
+
+  FrameDriver driver(runtime);
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (true) {
+    runtime.input().BeginFrame();
+    if (!window->PumpEvents()) break;
+    runtime.screen().SetSize(window->pixelSize());
+    const float scale = window->pixelScale();
+    const float pointsWide = static_cast<float>(window->pixelSize().width) / scale;
+    const float pointsHigh = static_cast<float>(window->pixelSize().height) / scale;
+    source.SetWindowSize(static_cast<int>(pointsWide), static_cast<int>(pointsHigh));
+    driver.SetPointerSpace(pointsWide, pointsHigh);
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    driver.Step(seconds);
+    driver.Draw(window->device());
+    window->device().Present();
+  }
+  runtime.log().Flush();
+  return 0;
+}
+
+}  // namespace cavekey
