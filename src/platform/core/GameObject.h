@@ -34,6 +34,7 @@ class GameObject : public Object {
   bool destroyRequested() const { return destroyRequested_; }
   // Live in the scene (false while a loader is still building it).
   bool attached() const { return attached_; }
+  bool dying() const { return dying_; }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -94,6 +95,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = false;
   bool destroyRequested_ = false;
   bool attached_ = false;  // placed in the scene and woken as a whole
+  bool dying_ = false;     // inside a destroy that is running now
   int routineCount_ = 0;
   size_t storageIndex_ = 0;
 };

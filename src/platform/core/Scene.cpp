@@ -196,6 +196,7 @@ void Scene::DestroyComponentNow(Component& component) {
 void Scene::DestroyNow(GameObject& object) {
   std::vector<GameObject*> subtree;
   CollectSubtree(object, subtree);
+  for (GameObject* node : subtree) node->dying_ = true;
   for (GameObject* node : subtree) {
     if (!node->attached_) continue;
     for (auto& c : node->components_) {

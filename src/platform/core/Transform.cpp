@@ -92,6 +92,8 @@ std::vector<Transform*>& Transform::SiblingList() const {
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
   if (newParent == parent_) return;
+  // A tree being torn down stays whole until it is gone; hooks can't move parts in or out.
+  if (gameObject().dying() || (newParent && newParent->gameObject().dying())) return;
   // Refuse cycles: a transform can't go under itself or its own descendant.
   if (newParent && (newParent == this || newParent->IsChildOf(*this))) return;
   const Vec3 worldPos = position();

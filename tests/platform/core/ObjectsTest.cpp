@@ -169,3 +169,37 @@ TEST_F(ObjectsTest, RandomRangeIsHalfOpenAndSeeded) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves another object into the tree being destroyed, from a destroy hook.
+class Smuggler : public platform::Behaviour {
+ public:
+  platform::Transform* into = nullptr;
+  platform::Transform* outOf = nullptr;
+  platform::Transform* stray = nullptr;
+  void OnDestroy() override {
+    if (stray && into) stray->SetParent(into);
+    if (outOf) outOf->SetParent(nullptr);
+  }
+};
+
+TEST(DestroyTest, HooksCannotMoveObjectsInOrOutOfADyingTree) {
+  cavekey::testing::TestScene test;
+  auto& root = test.Object("root");
+  auto& child = test.Object("child", &root);
+  auto& stray = test.Object("stray");
+  auto& smuggler = root.AddComponent<Smuggler>();
+  smuggler.into = &child.transform();
+  smuggler.outOf = &child.transform();
+  smuggler.stray = &stray.transform();
+  platform::Ref<GameObject> strayRef(stray);
+  test.scene().Destroy(root);
+  test.scene().FlushDestroys();
+  EXPECT_TRUE(strayRef) << "an outside object is not pulled into the destroy";
+  EXPECT_EQ(stray.transform().parent(), nullptr);
+  ASSERT_EQ(test.scene().roots().size(), 1u);
+  EXPECT_EQ(test.scene().roots()[0], &stray.transform());
+}
+
+}  // namespace
