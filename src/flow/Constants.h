@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// The game's shared vocabulary: tags, stored-setting keys, hero names and advert units.
+class Constants {
+ public:
+  // Tags.
+  static constexpr const char* PLAYER_TAG = "Player";
+  static constexpr const char* GAME_MANAGER_TAG = "GameManagerTag";
+  static constexpr const char* PLAYER_WEAPON_TAG = "PlayerWeapon";
+  static constexpr const char* ENEMY_PRIMARY_WEAPON = "EnemyWeapon";
+  static constexpr const char* ARROW_TAG = "Arrow";
+  static constexpr const char* ENEMY_ARROW_TAG = "EnemyArrow";
+  static constexpr const char* SIDE_COLLIDER_TAG = "ColliderTag";
+  static constexpr const char* SPIKES_TAG = "SpikesTag";
+  static constexpr const char* HEALTH_POWER_TAG = "HealthPower";
+  static constexpr const char* COIN_TAG = "CoinTag";
+  static constexpr const char* COIN_TEXT_TAG = "CoinTextTag";
+  static constexpr const char* PRIMARY_WEAPON_TAG = "PrimaryWeapon";
+  static constexpr const char* GROUND_TAG = "Ground";
+  static constexpr const char* ENEMY_TAG = "Enemy";
+
+  // Stored-setting keys.
+  static constexpr const char* COIN_COUNTER_PREF = "coin_counter_pref";
+  static constexpr const char* CURRENT_LEVEL_PREF = "currentLevelPref";
+  static constexpr const char* RESTART_CLICK_PREF = "restartClickPref";
+  static constexpr const char* SELECTED_HERO_PREF = "selectedHero";
+  static constexpr const char* CALVO_UNLOCKED_PREF = "calvoUnLockedPref";
+  static constexpr const char* SANTA_UNLOCKED_PREF = "santaUnLockedPref";
+
+  // Hero names.
+  static constexpr const char* NORMAL_GIRL_HERO = "Hero";
+  static constexpr const char* MISTORY_WARRIOR_GIRL = "MistoryWarrior";
+  static constexpr const char* EL_CALVO = "Calvo";
+  static constexpr const char* COW_BOY = "CowBoy";
+  static constexpr const char* SANTA = "Santa";
+
+  // Advert units. These are the networks' sample-form placeholders; the real ids come
+  // from the scene's AdUnitIds settings when the game flow controller wakes.
+  static inline std::string ANDROID_INTERSTITIAL_ID = "ca-app-pub-0000000000000000/0000000000";
+  static inline std::string IOS_INTERSTITIAL_ID = "ca-app-pub-0000000000000000/0000000001";
+
+  // The bow flag's key.
+  static inline std::string SELECTED_WEAPON = "selectedWeaponPref";
+};
+
+}  // namespace game

@@ -1,0 +1,385 @@
+#include "flow/GameManager.h"
+
+#include <string>
+
+#include "flow/Constants.h"
+#include "flow/PlayerNames.h"
+#include "platform/ads/AdFieldTraits.h"
+#include "platform/ads/AdRequest.h"
+#include "platform/ads/AdUnitIds.h"
+#include "platform/ads/AdsSdk.h"
+#include "platform/ads/InitializationStatus.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Validator.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteFieldTraits.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiImage.h"
+#include "player/CharacterManager.h"
+
+namespace game {
+
+using platform::GameObject;
+using platform::Ref;
+
+namespace {
+
+constexpr float LOADING_WAIT = 0.1f;
+constexpr float LOADING_STEP = 0.05f;
+constexpr float KEY_DIALOG_SECONDS = 2.0f;
+
+}  // namespace
+
+void GameManager::Describe(platform::TypeBuilder<GameManager>& t) {
+  t.Field("gameState", &GameManager::gameState);
+  t.Field("startingPositionsList", &GameManager::startingPositionsList);
+  t.Field("gamePanel", &GameManager::gamePanel);
+  t.Field("levelFailedPanel", &GameManager::levelFailedPanel);
+  t.Field("levelWinPanel", &GameManager::levelWinPanel);
+  t.Field("gamePausePanel", &GameManager::gamePausePanel);
+  t.Field("startPanel", &GameManager::startPanel);
+  t.Field("loadinPanel", &GameManager::loadinPanel);
+  t.Field("playerSelectPanel", &GameManager::playerSelectPanel);
+  t.Field("noKeyDialog", &GameManager::noKeyDialog);
+  t.Field("loadingSlider", &GameManager::loadingSlider);
+  t.Field("coinCounterText", &GameManager::coinCounterText);
+  t.Field("startingCoinText", &GameManager::startingCoinText);
+  t.Field("loadingText", &GameManager::loadingText);
+  t.Field("levelsList", &GameManager::levelsList);
+  t.Field("playerList", &GameManager::playerList);
+  t.Field("pauseLevelText", &GameManager::pauseLevelText);
+  t.Field("followCamera", &GameManager::followCamera);
+  t.Field("startPlayerImage", &GameManager::startPlayerImage);
+  t.Field("playerSprites", &GameManager::playerSprites);
+  t.Private("characterManager", &GameManager::characterManager);
+  t.Private("loadingValue", &GameManager::loadingValue);
+  t.Private("player", &GameManager::player);
+  t.Private("coinCounter", &GameManager::coinCounter);
+  t.Private("adCounter", &GameManager::adCounter);
+  t.Private("gameOverCounter", &GameManager::gameOverCounter);
+  t.Private("currentLevel", &GameManager::currentLevel);
+  t.Private("currentAdvert", &GameManager::currentAdvert);
+
+  t.Operation("ClickOnPlay", &GameManager::ClickOnPlay);
+  t.Operation("PauseGame", &GameManager::PauseGame);
+  t.Operation("ResumeGame", &GameManager::ResumeGame);
+  t.Operation("LevelWin", &GameManager::LevelWin);
+  t.Operation("NextLevel", &GameManager::NextLevel);
+  t.Operation("LevelFailed", &GameManager::LevelFailed);
+  t.Operation("ClickOnRestart", &GameManager::ClickOnRestart);
+  t.Operation("ClickOnExit", &GameManager::ClickOnExit);
+  t.Operation("ClickOnSelectHeroBtn", &GameManager::ClickOnSelectHeroBtn);
+  t.Operation("ClickOnBack", &GameManager::ClickOnBack);
+  t.Operation("StartOnNewPosition", &GameManager::StartOnNewPosition);
+  t.Operation("GetCurrentLevel", &GameManager::GetCurrentLevel);
+  t.Operation("GetSelectedPlayer", &GameManager::GetSelectedPlayer);
+  t.Operation("ChangeCharacter", &GameManager::ChangeCharacter);
+  t.Operation("ChangeCoinText", &GameManager::ChangeCoinText);
+  t.Operation("ShowNoKeyDialog", &GameManager::ShowNoKeyDialog);
+  t.Operation("ClickOnJumpBtn", &GameManager::ClickOnJumpBtn);
+  t.Operation("CLickOnAttackBtn", &GameManager::CLickOnAttackBtn);
+  t.Operation("ShowInterstitial", &GameManager::ShowInterstitial);
+}
+
+void GameManager::Awake() {
+  // Before any Start, so AdsManager and our own start make adverts for the right unit.
+  if (const auto* ids = gameObject().GetComponent<platform::AdUnitIds>()) {
+    if (!ids->androidInterstitialId.empty()) Constants::ANDROID_INTERSTITIAL_ID = ids->androidInterstitialId;
+    if (!ids->iosInterstitialId.empty()) Constants::IOS_INTERSTITIAL_ID = ids->iosInterstitialId;
+  }
+}
+
+void GameManager::Start() {
+  StartAdverts();
+  SetText(startingCoinText, std::to_string(Stored(Constants::COIN_COUNTER_PREF)));
+  currentLevel = ReadStoredLevel();
+  SetText(coinCounterText, std::to_string(coinCounter));
+  scene().SetTimeScale(1);
+  if (Stored(Constants::RESTART_CLICK_PREF) == 1) {
+    ClickOnPlay();
+  } else {
+    gameState = GameState::STARTING;
+    Show(startPanel, true);
+    Show(gamePanel, false);
+    Show(gamePausePanel, false);
+    Show(levelWinPanel, false);
+    Show(levelFailedPanel, false);
+  }
+  Store(Constants::RESTART_CLICK_PREF, 0);
+}
+
+// An old or hand-edited settings file may name a level that no longer exists.
+int GameManager::ReadStoredLevel() {
+  const int32_t stored = Stored(Constants::CURRENT_LEVEL_PREF);
+  const int count = static_cast<int>(levelsList.size());
+  if (stored >= 0 && stored < count) return stored;
+  scene().log().Write("Stored \"" + std::string(Constants::CURRENT_LEVEL_PREF) + "\" " + std::to_string(stored) +
+                      " names no level (the game has " + std::to_string(count) + "); playing level 0");
+  return 0;
+}
+
+void GameManager::ClickOnPlay() {
+  Show(loadinPanel, true);
+  StartLoadingRoutine();
+  Show(gamePanel, true);
+  Show(startPanel, false);
+  Show(gamePausePanel, false);
+  Show(levelWinPanel, false);
+  Show(levelFailedPanel, false);
+  if (GameObject* level = LevelAt(currentLevel)) level->SetActive(true);
+  gameState = GameState::PLAYING;
+  // In this same call, so the level's objects find the tagged hero when they start.
+  ShowCharacter(Stored(Constants::SELECTED_HERO_PREF));
+}
+
+void GameManager::StartLoadingRoutine() {
+  StartRoutine(LOADING_WAIT, [this] { ShowLoadingScreen(); });
+}
+
+void GameManager::ShowLoadingScreen() {
+  loadingValue = loadingValue + LOADING_STEP;
+  if (auto* slider = loadingSlider.Get()) slider->SetValue(loadingValue);
+  const float percent = loadingValue * 100.0f;
+  SetText(loadingText, std::to_string(static_cast<int>(percent)) + "%");
+  if (loadingValue < 1.0f) {
+    StartLoadingRoutine();
+    return;
+  }
+  loadingValue = 0;
+  if (auto* slider = loadingSlider.Get()) slider->SetValue(0);
+  SetText(loadingText, "0.0");
+  Show(loadinPanel, false);
+}
+
+void GameManager::PauseGame() {
+  Show(gamePanel, false);
+  Show(gamePausePanel, true);
+  gameState = GameState::PAUSED;
+  SetText(pauseLevelText, "LEVEL " + std::to_string(currentLevel + 1));
+  scene().SetTimeScale(0);
+}
+
+void GameManager::ResumeGame() {
+  Show(gamePanel, true);
+  Show(gamePausePanel, false);
+  gameState = GameState::PLAYING;
+  scene().SetTimeScale(1);
+}
+
+void GameManager::LevelWin() {
+  gameState = GameState::LEVEL_WIN;
+  Show(gamePanel, false);
+  Show(levelWinPanel, true);
+  Show(player, false);
+  if (GameObject* level = LevelAt(currentLevel)) level->SetActive(false);
+}
+
+bool GameManager::IsLastLevel() const { return currentLevel >= static_cast<int>(levelsList.size()) - 1; }
+
+void GameManager::NextLevel() {
+  if (IsLastLevel()) return;
+  Store(Constants::COIN_COUNTER_PREF, Stored(Constants::COIN_COUNTER_PREF) + coinCounter);
+  coinCounter = 0;
+  SetText(coinCounterText, std::to_string(coinCounter));
+  Show(loadinPanel, true);
+  StartLoadingRoutine();
+  if (GameObject* level = LevelAt(currentLevel)) level->SetActive(false);
+  currentLevel = currentLevel + 1;
+  if (GameObject* level = LevelAt(currentLevel)) level->SetActive(true);
+  if (GameObject* hero = player.Get()) {
+    if (platform::Transform* start = StartAt(currentLevel)) hero->transform().SetPosition(start->position());
+    hero->SetActive(true);
+  }
+  ClearHeroKey();
+  Show(gamePanel, true);
+  Show(levelWinPanel, false);
+  gameState = GameState::PLAYING;
+  Store(Constants::CURRENT_LEVEL_PREF, currentLevel);
+}
+
+void GameManager::LevelFailed() {
+  Show(levelFailedPanel, true);
+  Show(gamePanel, false);
+  gameState = GameState::LEVEL_FAILED;
+  if (GameObject* level = LevelAt(currentLevel)) level->SetActive(false);
+  Show(player, false);
+  RunAdvertCadence();
+}
+
+void GameManager::ClickOnRestart() {
+  Store(Constants::RESTART_CLICK_PREF, 1);
+  scene().RequestReload();
+}
+
+void GameManager::ClickOnExit() {
+  scene().SetTimeScale(1);
+  scene().RequestReload();
+}
+
+void GameManager::ClickOnSelectHeroBtn() {
+  Show(startPanel, false);
+  Show(playerSelectPanel, true);
+}
+
+void GameManager::ClickOnBack() {
+  scene().log().Write("Clicked on back");
+  Show(playerSelectPanel, false);
+  Show(startPanel, true);
+  // A purchase on the unlocking screen spent coins; the start panel shows what is left.
+  SetText(startingCoinText, std::to_string(Stored(Constants::COIN_COUNTER_PREF)));
+}
+
+void GameManager::StartOnNewPosition(int level) {
+  GameObject* hero = player.Get();
+  platform::Transform* start = StartAt(level);
+  if (hero && start) hero->transform().SetPosition(start->position());
+}
+
+int GameManager::GetCurrentLevel() { return Stored(Constants::CURRENT_LEVEL_PREF); }
+
+void GameManager::ShowCharacter(int position) {
+  if (position < 0 || position >= static_cast<int>(playerList.size()) || !playerList[position]) {
+    scene().log().Write("Stored \"" + std::string(Constants::SELECTED_HERO_PREF) + "\" " + std::to_string(position) +
+                        " names no hero; showing hero 0");
+    position = 0;
+    if (playerList.empty() || !playerList[0]) return;
+  }
+  scene().log().Write("Position player: " + std::to_string(position));
+  player = playerList[position];
+  GameObject& hero = *player;
+  hero.SetActive(true);
+  if (platform::Transform* start = StartAt(currentLevel)) hero.transform().SetPosition(start->position());
+  hero.tag = Constants::PLAYER_TAG;
+  RememberHeroController();
+  if (auto* camera = followCamera.Get()) camera->SetFollowTarget(hero.transform());
+}
+
+void GameManager::GetSelectedPlayer() { ShowCharacter(Stored(Constants::SELECTED_HERO_PREF)); }
+
+void GameManager::ChangeCharacter(int character) {
+  if (character < 0 || character >= static_cast<int>(playerList.size())) {
+    scene().log().Write("ChangeCharacter: " + std::to_string(character) + " is not a hero; nothing stored");
+    return;
+  }
+  Store(Constants::SELECTED_HERO_PREF, character);
+  auto* image = startPlayerImage.Get();
+  if (image && character < static_cast<int>(playerSprites.size())) image->SetSprite(playerSprites[character]);
+}
+
+void GameManager::IncrementCoinCounter() {
+  coinCounter = coinCounter + 1;
+  SetText(coinCounterText, std::to_string(coinCounter));
+}
+
+void GameManager::ChangeCoinText() { SetText(coinCounterText, std::to_string(Stored(Constants::COIN_COUNTER_PREF))); }
+
+void GameManager::ShowNoKeyDialog() {
+  Show(noKeyDialog, true);
+  StartRoutine(KEY_DIALOG_SECONDS, [this] { DisableKeyDialog(); });
+}
+
+void GameManager::DisableKeyDialog() { Show(noKeyDialog, false); }
+
+// --- The hero controller's part ---------------------------------------------------
+// What the hero's controller, CharacterManager, adds to the game flow.
+
+void GameManager::RememberHeroController() {
+  characterManager.Reset();
+  const GameObject* hero = player.Get();
+  if (hero) characterManager = Ref<platform::Behaviour>(hero->GetComponent<CharacterManager>());
+}
+
+// Hero controller: hasKey <- false, so one level's key never opens the next level's door.
+void GameManager::ClearHeroKey() {
+  if (auto* hero = dynamic_cast<CharacterManager*>(characterManager.Get())) hero->hasKey = false;
+}
+
+// Hero controller: jump, as the Jump key does.
+void GameManager::ClickOnJumpBtn() {
+  if (auto* hero = dynamic_cast<CharacterManager*>(characterManager.Get())) hero->ClickOnJump();
+}
+
+// Hero controller: attack, as the Q key does.
+void GameManager::CLickOnAttackBtn() {
+  if (auto* hero = dynamic_cast<CharacterManager*>(characterManager.Get())) hero->ClickOnFire();
+}
+
+// --- Adverts ------------------------------------------------------------------------
+
+void GameManager::StartAdverts() {
+  platform::AdsSdk* sdk = platform::AdsSdk::Of(scene().services());
+  if (!sdk) return;
+  // The log outlives this scene; the callback may come after a reload.
+  platform::Log* log = &scene().log();
+  sdk->Initialize([log](const platform::InitializationStatus& status) { log->Write("Ads status: " + status.ToString()); });
+  loadInterstitial();
+}
+
+void GameManager::loadInterstitial() {
+  platform::AdsSdk* sdk = platform::AdsSdk::Of(scene().services());
+  if (!sdk) return;
+  currentAdvert = sdk->CreateInterstitial(Constants::ANDROID_INTERSTITIAL_ID);
+  const platform::AdRequest request{};
+  currentAdvert->Load(request);
+}
+
+void GameManager::RunAdvertCadence() {
+  const bool loaded = currentAdvert && currentAdvert->IsLoaded();
+  if (gameOverCounter == 1 || gameOverCounter == 2) {
+    gameOverCounter = gameOverCounter + 1;
+    if (!loaded) loadInterstitial();
+    return;
+  }
+  gameOverCounter = 0;
+  if (loaded) currentAdvert->Show();
+  gameOverCounter = 1;
+}
+
+void GameManager::ShowInterstitial() {
+  if (currentAdvert && currentAdvert->IsLoaded()) currentAdvert->Show();
+}
+
+// --- Helpers ------------------------------------------------------------------------
+
+GameObject* GameManager::LevelAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(levelsList.size())) return nullptr;
+  return levelsList[index].Get();
+}
+
+platform::Transform* GameManager::StartAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(startingPositionsList.size())) return nullptr;
+  return startingPositionsList[index].Get();
+}
+
+void GameManager::Show(const Ref<GameObject>& object, bool visible) {
+  if (GameObject* o = object.Get()) o->SetActive(visible);
+}
+
+void GameManager::SetText(const Ref<platform::TextLabel>& label, const std::string& text) {
+  if (auto* l = label.Get()) l->SetText(text);
+}
+
+int32_t GameManager::Stored(const char* key) const { return scene().settings().GetInt(key); }
+
+void GameManager::Store(const char* key, int32_t value) const { scene().settings().SetInt(key, value); }
+
+void GameManager::Validate(platform::Validator& validator) const {
+  if (levelsList.empty()) validator.Fault(*this, "levelsList", "the game needs at least one level");
+  if (startingPositionsList.size() < levelsList.size()) {
+    validator.Fault(*this, "startingPositionsList",
+                    "has " + std::to_string(startingPositionsList.size()) + " entries for " +
+                        std::to_string(levelsList.size()) + " levels");
+  }
+  if (playerList.size() != static_cast<size_t>(HERO_COUNT)) {
+    validator.Fault(*this, "playerList", "expected the " + std::to_string(HERO_COUNT) + " hero figures");
+  }
+  if (playerSprites.size() != static_cast<size_t>(HERO_COUNT)) {
+    validator.Fault(*this, "playerSprites", "expected the " + std::to_string(HERO_COUNT) + " hero pictures");
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flow/GameState.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace platform {
+class FollowCamera;
+class InterstitialAd;
+class Slider;
+class TextLabel;
+class Transform;
+class UiImage;
+struct Sprite;
+}  // namespace platform
+
+namespace game {
+
+// Runs the game from the start panel to the end of each level: the state, the panels,
+// the one active level, the loading bar, pause, win, failure, restart and exit, the
+// chosen hero, the level's coins, the no-key dialog and the interstitial adverts.
+class GameManager : public platform::Behaviour {
+ public:
+  static void Describe(platform::TypeBuilder<GameManager>& t);
+
+  GameState gameState = GameState::LEVEL_WIN;
+  std::vector<platform::Ref<platform::Transform>> startingPositionsList;
+  platform::Ref<platform::GameObject> gamePanel;
+  platform::Ref<platform::GameObject> levelFailedPanel;
+  platform::Ref<platform::GameObject> levelWinPanel;
+  platform::Ref<platform::GameObject> gamePausePanel;
+  platform::Ref<platform::GameObject> startPanel;
+  platform::Ref<platform::GameObject> loadinPanel;
+  platform::Ref<platform::GameObject> playerSelectPanel;
+  platform::Ref<platform::GameObject> noKeyDialog;
+  platform::Ref<platform::Slider> loadingSlider;
+  platform::Ref<platform::TextLabel> coinCounterText;
+  platform::Ref<platform::TextLabel> startingCoinText;
+  platform::Ref<platform::TextLabel> loadingText;
+  std::vector<platform::Ref<platform::GameObject>> levelsList;
+  std::vector<platform::Ref<platform::GameObject>> playerList;
+  platform::Ref<platform::TextLabel> pauseLevelText;
+  platform::Ref<platform::FollowCamera> followCamera;
+  platform::Ref<platform::UiImage> startPlayerImage;
+  std::vector<const platform::Sprite*> playerSprites;
+
+  void Awake() override;
+  void Start() override;
+  void Validate(platform::Validator& validator) const override;
+
+  // Start panel, play and levels.
+  void ClickOnPlay();
+  void PauseGame();
+  void ResumeGame();
+  void LevelWin();
+  void NextLevel();
+  void LevelFailed();
+  void ClickOnRestart();
+  void ClickOnExit();
+  void ClickOnSelectHeroBtn();
+  void ClickOnBack();
+  void StartOnNewPosition(int level);
+  int GetCurrentLevel();
+
+  // Hero, coins, no-key dialog.
+  void GetSelectedPlayer();
+  void ChangeCharacter(int character);
+  void IncrementCoinCounter();
+  void ChangeCoinText();
+  void ShowNoKeyDialog();
+
+  // On-screen play buttons, forwarded to the hero's controller.
+  void ClickOnJumpBtn();
+  void CLickOnAttackBtn();
+
+  void ShowInterstitial();
+
+  // Read by the win panel, so the last level offers a way on.
+  bool IsLastLevel() const;
+  int currentLevelIndex() const { return currentLevel; }
+  int coinCount() const { return coinCounter; }
+  platform::GameObject* playerObject() const { return player.Get(); }
+  platform::Behaviour* heroController() const { return characterManager.Get(); }
+  const std::shared_ptr<platform::InterstitialAd>& advert() const { return currentAdvert; }
+  int advertFailureCount() const { return gameOverCounter; }
+
+ private:
+  void ShowLoadingScreen();
+  void StartLoadingRoutine();
+  void ShowCharacter(int position);
+  void DisableKeyDialog();
+  void StartAdverts();
+  void loadInterstitial();
+  void RunAdvertCadence();
+
+  // The hero controller's part (it comes with the hero's own code).
+  void RememberHeroController();
+  void ClearHeroKey();
+
+  platform::GameObject* LevelAt(int index) const;
+  platform::Transform* StartAt(int index) const;
+  int ReadStoredLevel();
+  static void Show(const platform::Ref<platform::GameObject>& object, bool visible);
+  static void SetText(const platform::Ref<platform::TextLabel>& label, const std::string& text);
+  int32_t Stored(const char* key) const;
+  void Store(const char* key, int32_t value) const;
+
+  platform::Ref<platform::Behaviour> characterManager;
+  float loadingValue = 0;
+  platform::Ref<platform::GameObject> player;
+  int coinCounter = 0;
+  int adCounter = 0;
+  int gameOverCounter = 0;
+  int currentLevel = 0;
+  std::shared_ptr<platform::InterstitialAd> currentAdvert;
+};
+
+}  // namespace game

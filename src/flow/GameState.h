@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// The state of the game flow; stored and dumped as its number.
+enum class GameState : int32_t {
+  LEVEL_WIN = 0,
+  LEVEL_FAILED = 1,
+  PAUSED = 2,
+  // Declared for completeness; resuming returns to PLAYING.
+  RESUMED = 3,
+  PLAYING = 4,
+  STARTING = 5,
+};
+
+}  // namespace game
