@@ -7,7 +7,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/data/TilemapBuilder.h"
 #include "platform/input/Platform.h"
-#include "platform/physics/Box2DWorld.h"
+#include "platform/physics/Physics.h"
 
 namespace cavekey {
 
@@ -45,7 +45,7 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
 
   scene_ = std::make_unique<platform::Scene>(
       platform::Scene::Context{log_.get(), settings_.get(), &random_, &services_});
-  scene_->SetPhysics(std::make_unique<platform::Box2DWorld>(*scene_));
+  platform::Physics::Install(*scene_);
 
   loader_ = std::make_unique<platform::SceneLoader>(paths_.content);
   layerBuilders_.push_back(std::make_unique<platform::GroundBuilder>());

@@ -379,6 +379,8 @@ void Scene::Frame(float frameSeconds) {
   }
   accumulator_ = std::min<double>(accumulator_, Time::FIXED_STEP);
   time_.deltaTime = scaled;
+  // Known before Update and LateUpdate, so a camera can follow the drawn positions.
+  time_.physicsAlpha = static_cast<float>(accumulator_ / Time::FIXED_STEP);
 
   StartPending();
   ForEachBehaviour([](Behaviour& b) { b.Update(); });
@@ -391,7 +393,6 @@ void Scene::Frame(float frameSeconds) {
   FlushDestroys();
   CompactBehaviours();
 
-  time_.physicsAlpha = static_cast<float>(accumulator_ / Time::FIXED_STEP);
   if (reloadRequested_) {
     reloadRequested_ = false;
     if (reloadHandler_) reloadHandler_(*this);

@@ -1,0 +1,9 @@
+// Any bytes as the first level's Tiled map: the loader reports faults, never crashes.
+#include <cstdint>
+
+#include "ContentFuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  cavekey::fuzzing::LoadWith("levels/level-1.tmj", data, size);
+  return 0;
+}

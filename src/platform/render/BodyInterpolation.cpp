@@ -1,0 +1,21 @@
+#include "platform/render/BodyInterpolation.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Body.h"
+
+namespace platform {
+
+DrawShift BodyInterpolation::ShiftOf(const GameObject& object, float alpha) const {
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    const Body* body = t->gameObject().GetComponent<Body>();
+    if (!body || !body->isActiveAndEnabled()) continue;
+    if (body->bodyType() == BodyType::STATIC) return {};
+    const Vec2 now = body->position();
+    const Vec2 drawn = body->InterpolatedPosition(alpha);
+    const float turn = body->InterpolatedRotation(alpha) - body->rotation();
+    return DrawShift::Make(drawn - now, now, turn);
+  }
+  return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/render/DrawShift.h"
+
+namespace platform {
+
+class GameObject;
+
+// Where bodies are drawn between two physics steps. Physics moves transforms only at
+// steps, so drawing them as they are would judder against the frame rate. The draw
+// pass asks the scene's service of this type; without one it uses BodyInterpolation in
+// scenes with physics and draws objects where they are in scenes without.
+class DrawInterpolation {
+ public:
+  virtual ~DrawInterpolation() = default;
+  // alpha is the clock's share of the way from the last step to the next (0..1).
+  // The identity for objects that no body moves.
+  virtual DrawShift ShiftOf(const GameObject& object, float alpha) const = 0;
+};
+
+}  // namespace platform

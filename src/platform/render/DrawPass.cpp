@@ -1,0 +1,137 @@
+#include "platform/render/DrawPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawInterpolation.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/SpriteAtlas.h"
+
+namespace platform {
+
+namespace {
+
+RectI ToPixels(const RectF& r) {
+  const int left = static_cast<int>(std::lround(r.x));
+  const int top = static_cast<int>(std::lround(r.y));
+  return {left, top, static_cast<int>(std::lround(r.Right())) - left, static_cast<int>(std::lround(r.Bottom())) - top};
+}
+
+// A NaN would break the sort's ordering (and with it the sort); such a thing sits at 0.
+float SortableDepth(float z) { return std::isnan(z) ? 0.0f : z; }
+
+}  // namespace
+
+void DrawPass::Draw(const Scene& scene) {
+  stats_ = {};
+  if (const SpriteAtlas* atlas = scene.services().Get<SpriteAtlas>()) device_.UseAtlas(*atlas);
+  Collect(scene);
+
+  if (cameras_.empty()) device_.Clear(emptyColor_);
+  for (const Camera* camera : cameras_) DrawCamera(*camera);
+  stats_.cameras = static_cast<int>(cameras_.size());
+  if (overlay_) overlay_(device_);
+}
+
+void DrawPass::Collect(const Scene& scene) {
+  items_.clear();
+  cameras_.clear();
+  nextIndex_ = 0;
+  alpha_ = scene.time().physicsAlpha;
+  interpolation_ = scene.services().Get<DrawInterpolation>();
+  if (!interpolation_ && Physics::Of(scene)) interpolation_ = &bodyInterpolation_;
+  for (Transform* root : scene.roots()) Visit(root->gameObject());
+
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const Camera* a, const Camera* b) { return SortableDepth(a->depth) < SortableDepth(b->depth); });
+  order_.clear();
+  for (uint32_t i = 0; i < items_.size(); ++i) {
+    order_.push_back({SortableDepth(items_[i].bounds.center.z), items_[i].sortingOrder, items_[i].hierarchyIndex, i});
+  }
+  std::sort(order_.begin(), order_.end(), [](const SortKey& a, const SortKey& b) {
+    if (a.z != b.z) return a.z > b.z;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.hierarchyIndex != b.hierarchyIndex) return a.hierarchyIndex < b.hierarchyIndex;
+    return a.item < b.item;
+  });
+}
+
+DrawPass::Kind DrawPass::KindOf(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  for (const auto& [known, kind] : kinds_) {
+    if (known == type) return kind;
+  }
+  Kind kind = Kind::OTHER;
+  if (dynamic_cast<const Camera*>(&component)) {
+    kind = Kind::CAMERA;
+  } else if (dynamic_cast<const Drawable*>(&component)) {
+    kind = Kind::DRAWABLE;
+  }
+  kinds_.emplace_back(type, kind);
+  return kind;
+}
+
+void DrawPass::Visit(GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  const uint32_t index = nextIndex_++;
+  bool shiftKnown = false;
+  DrawShift shift;
+  for (const auto& component : object.components()) {
+    if (!component->enabled()) continue;
+    const Kind kind = KindOf(*component);
+    if (kind == Kind::OTHER) continue;
+    if (kind == Kind::CAMERA) {
+      cameras_.push_back(static_cast<const Camera*>(component.get()));
+      continue;
+    }
+    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    Bounds bounds = drawable->bounds();
+    DrawShift itemShift;
+    if (interpolation_ && drawable->followsInterpolation()) {
+      if (!shiftKnown) {
+        shift = interpolation_->ShiftOf(object, alpha_);
+        shiftKnown = true;
+      }
+      itemShift = shift;
+      // A step's turn moves a box's edges little; the offset is what matters for culling.
+      bounds.center += Vec3(itemShift.offset);
+    }
+    items_.push_back({drawable, bounds, itemShift, object.layer, drawable->drawSortingOrder(), index});
+  }
+  for (Transform* child : object.transform().children()) Visit(child->gameObject());
+}
+
+void DrawPass::DrawCamera(const Camera& camera) {
+  const SizeI screen = device_.ScreenSize();
+  const CameraView view = camera.View(screen);
+  const RectF area = view.deviceRect();
+  if (!(area.w > 0) || !(area.h > 0)) return;
+
+  const bool wholeScreen = area.x <= 0 && area.y <= 0 && area.Right() >= static_cast<float>(screen.width) &&
+                           area.Bottom() >= static_cast<float>(screen.height);
+  device_.PushClip(ToPixels(area));
+  if (camera.clear) {
+    if (wholeScreen) {
+      device_.Clear(camera.backgroundColor);
+    } else {
+      device_.FillRect(area, camera.backgroundColor);
+    }
+  }
+  for (const SortKey& key : order_) {
+    const Item& item = items_[key.item];
+    if (!camera.SeesLayer(item.layer) || !item.bounds.Intersects2D(view.visibleArea())) {
+      ++stats_.culled;
+      continue;
+    }
+    item.drawable->Draw({device_, view, item.shift});
+    ++stats_.drawn;
+  }
+  device_.PopClip();
+}
+
+}  // namespace platform

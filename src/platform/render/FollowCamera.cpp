@@ -1,0 +1,96 @@
+#include "platform/render/FollowCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SmoothDamp.h"
+
+namespace platform {
+
+namespace {
+
+// Slower than this (units per second) the target counts as standing still, so the
+// look-ahead does not flicker on tiny corrections.
+constexpr float LOOK_AHEAD_MIN_SPEED = 0.5f;
+
+float ClampAxis(float wanted, float low, float high, float half) {
+  if (high - low <= 2 * half) return (low + high) * 0.5f;
+  return std::clamp(wanted, low + half, high - half);
+}
+
+}  // namespace
+
+void FollowCamera::Describe(TypeBuilder<FollowCamera>& t) {
+  t.OptionalField("target", &FollowCamera::target);
+  t.Field("smoothTime", &FollowCamera::smoothTime);
+  t.Field("deadZone", &FollowCamera::deadZone);
+  t.Field("offset", &FollowCamera::offset);
+  t.Field("lookAhead", &FollowCamera::lookAhead);
+  t.Field("lookAheadSmoothTime", &FollowCamera::lookAheadSmoothTime);
+  t.Field("levelBounds", &FollowCamera::levelBounds);
+  t.Private("followed", &FollowCamera::followed_);
+  t.Private("focus", &FollowCamera::focus_);
+  t.Private("velocity", &FollowCamera::velocity_);
+  t.Private("lookAheadOffset", &FollowCamera::lookAheadOffset_);
+  t.Private("lookAheadVelocity", &FollowCamera::lookAheadVelocity_);
+  t.Private("lookDirection", &FollowCamera::lookDirection_);
+  t.Private("lastTargetX", &FollowCamera::lastTargetX_);
+}
+
+Vec2 FollowCamera::HalfView() const {
+  const Camera* camera = gameObject().GetComponent<Camera>();
+  return camera ? camera->halfExtents() : Vec2{};
+}
+
+Vec2 FollowCamera::ClampToBounds(Vec2 wanted) const {
+  if (levelBounds.Empty()) return wanted;
+  const Vec2 half = HalfView();
+  return {ClampAxis(wanted.x, levelBounds.xMin(), levelBounds.xMax(), half.x),
+          ClampAxis(wanted.y, levelBounds.yMin(), levelBounds.yMax(), half.y)};
+}
+
+void FollowCamera::LateUpdate() {
+  Transform* followedNow = target.Get();
+  if (!followedNow) return;
+  const Vec2 targetPosition = followedNow->position().xy();
+  const float dt = time().deltaTime;
+  const bool snap = followed_.Get() != followedNow;
+
+  if (snap) {
+    followed_ = Ref<Transform>(followedNow);
+    focus_ = targetPosition;
+    velocity_ = {};
+    lookAheadOffset_ = 0;
+    lookAheadVelocity_ = 0;
+    lookDirection_ = 0;
+  } else {
+    const auto follow = [](float& focus, float wanted, float slack) {
+      if (wanted > focus + slack) focus = wanted - slack;
+      if (wanted < focus - slack) focus = wanted + slack;
+    };
+    follow(focus_.x, targetPosition.x, std::max(0.0f, deadZone.x));
+    follow(focus_.y, targetPosition.y, std::max(0.0f, deadZone.y));
+    if (lookAhead != 0 && dt > 0) {
+      const float speed = (targetPosition.x - lastTargetX_) / dt;
+      if (std::fabs(speed) >= LOOK_AHEAD_MIN_SPEED) lookDirection_ = speed > 0 ? 1.0f : -1.0f;
+      lookAheadOffset_ =
+          SmoothDamp(lookAheadOffset_, lookDirection_ * lookAhead, lookAheadVelocity_, lookAheadSmoothTime, dt);
+    }
+  }
+  lastTargetX_ = targetPosition.x;
+
+  const Vec2 wanted = ClampToBounds(focus_ + offset + Vec2{lookAheadOffset_, 0});
+  const Vec3 current = transform().position();
+  Vec2 next = wanted;
+  if (!snap) {
+    next = SmoothDamp(Vec3{current.x, current.y, 0}, Vec3{wanted.x, wanted.y, 0}, velocity_, smoothTime, dt).xy();
+    // Easing from outside the bounds (they just changed) would show what lies beyond.
+    next = ClampToBounds(next);
+  }
+  transform().SetPosition({next.x, next.y, current.z});
+}
+
+}  // namespace platform

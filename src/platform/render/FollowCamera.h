@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/render/Rect.h"
+
+namespace platform {
+
+// Keeps a target in view: the target moves freely inside a dead zone around the view's
+// focus, the camera eases after it (critically damped, in scaled time, after all other
+// motion of the frame) with an optional look-ahead in the direction the target moves,
+// and the view stays inside the level's bounds. A new target is met in one jump.
+class FollowCamera : public Behaviour {
+ public:
+  Ref<Transform> target;
+  // Seconds the camera takes, roughly, to catch up.
+  float smoothTime = 0.15f;
+  // Half-size of the box around the focus within which the target moves the camera not.
+  Vec2 deadZone{0.5f, 0.75f};
+  // Where the view centres, relative to the focus.
+  Vec2 offset;
+  // World units shown ahead of a moving target; 0 turns it off.
+  float lookAhead = 0;
+  float lookAheadSmoothTime = 0.5f;
+  // The view stays inside; empty means unbounded.
+  Rect levelBounds;
+
+  static void Describe(TypeBuilder<FollowCamera>& t);
+
+  void SetFollowTarget(Transform& newTarget) { target = Ref<Transform>(newTarget); }
+  void SetLevelBounds(Rect bounds) { levelBounds = bounds; }
+  // The view centre nearest to wanted that keeps the view inside the level bounds.
+  Vec2 ClampToBounds(Vec2 wanted) const;
+
+  void LateUpdate() override;
+
+ private:
+  Vec2 HalfView() const;
+
+  Ref<Transform> followed_;
+  Vec2 focus_;
+  Vec3 velocity_;
+  float lookAheadOffset_ = 0;
+  float lookAheadVelocity_ = 0;
+  float lookDirection_ = 0;
+  float lastTargetX_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/render/Geometry.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SdlRenderDevice.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace platform {
+
+struct WindowOptions {
+  std::string title = "Cave Key";
+  int width = 1280;
+  int height = 720;
+  bool vsync = true;
+  bool fullscreen = false;
+};
+
+// The game's window and its renderer. Resizable and high-DPI aware: drawing uses the
+// renderer's output size in pixels, which the Screen service follows. F11 and Alt+Enter
+// switch borderless full screen; closing the window asks the game to quit.
+class GameWindow {
+ public:
+  using EventHandler = std::function<void(const SDL_Event&)>;
+  using FocusHandler = std::function<void(bool focused)>;
+
+  // nullptr with error filled when SDL has no video or no renderer.
+  static std::unique_ptr<GameWindow> Open(const WindowOptions& options = {}, std::string* error = nullptr);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Every event but the full-screen keys goes to the event handler (the input module).
+  void SetEventHandler(EventHandler handler) { eventHandler_ = std::move(handler); }
+  void SetFocusHandler(FocusHandler handler) { focusHandler_ = std::move(handler); }
+
+  // Takes every waiting event; false once the game should quit.
+  bool PumpEvents();
+  // Feeds one event through the same handling as PumpEvents (also for tests).
+  void HandleEvent(const SDL_Event& event);
+
+  bool quitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+  bool focused() const { return focused_; }
+
+  bool fullscreen() const { return fullscreen_; }
+  // false (window unchanged) when the system refuses.
+  bool SetFullscreen(bool on);
+  void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+
+  // Renderer output in pixels; larger than the window's size in points on high-DPI screens.
+  SizeI pixelSize() const { return screen_.size(); }
+  // Pixels per window point, for turning mouse and touch positions into pixels.
+  float pixelScale() const;
+
+  Screen& screen() { return screen_; }
+  SdlRenderDevice& device() { return *device_; }
+  SDL_Window* sdlWindow() const { return window_; }
+
+ private:
+  GameWindow(SDL_Window* window, std::unique_ptr<SdlRenderDevice> device, bool fullscreen);
+  void RefreshSize();
+  bool IsFullscreenKey(const SDL_Event& event) const;
+
+  SDL_Window* window_;
+  std::unique_ptr<SdlRenderDevice> device_;
+  Screen screen_;
+  EventHandler eventHandler_;
+  FocusHandler focusHandler_;
+  bool fullscreen_;
+  bool focused_ = true;
+  bool quitRequested_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/render/Camera.h"
+#include "platform/render/FollowCamera.h"
+#include "support/TestScene.h"
+
+namespace platform {
+namespace {
+
+// A 16:9 camera (half view 8.89 x 5 units) following a hero that starts at the origin.
+class FollowCameraTest : public testing::Test {
+ protected:
+  FollowCameraTest() {
+    cameraObject.transform().SetPosition({0, 0, -10});
+    cameraObject.AddComponent<Camera>();
+    follow.SetFollowTarget(hero.transform());
+  }
+  Vec3 At() const { return cameraObject.transform().position(); }
+
+  cavekey::testing::TestScene ts;
+  GameObject& hero = ts.Object("Hero");
+  GameObject& cameraObject = ts.Object("Camera");
+  FollowCamera& follow = cameraObject.AddComponent<FollowCamera>();
+  const float halfWidth = 5 * 16.0f / 9;
+};
+
+TEST_F(FollowCameraTest, SnapsOntoANewTargetThenEasesAfterIt) {
+  hero.transform().SetPosition({4, 2, 0});
+  ts.Frames(1);
+  EXPECT_EQ(At(), (Vec3{4, 2, -10}));
+
+  hero.transform().SetPosition({14, 2, 0});
+  ts.Frames(3);
+  const float early = At().x;
+  EXPECT_GT(early, 4);
+  EXPECT_LT(early, 13.5f);
+  float last = early;
+  for (int i = 0; i < 120; ++i) {
+    ts.Frames(1);
+    // Critically damped: never past the target, never back.
+    EXPECT_GE(At().x, last);
+    EXPECT_LE(At().x, 13.5f + 1e-4f);
+    last = At().x;
+  }
+  // Rests with the hero on the dead zone's edge.
+  EXPECT_NEAR(At().x, 14 - follow.deadZone.x, 1e-3);
+  EXPECT_FLOAT_EQ(At().z, -10);
+
+  GameObject& other = ts.Object("Other");
+  other.transform().SetPosition({-30, 7, 0});
+  follow.SetFollowTarget(other.transform());
+  ts.Frames(1);
+  EXPECT_EQ(At(), (Vec3{-30, 7, -10}));
+}
+
+TEST_F(FollowCameraTest, SmallMovesInsideTheDeadZoneLeaveTheCameraStill) {
+  ts.Frames(1);
+  hero.transform().SetPosition({follow.deadZone.x * 0.8f, -follow.deadZone.y * 0.8f, 0});
+  ts.Frames(30);
+  EXPECT_EQ(At(), (Vec3{0, 0, -10}));
+}
+
+TEST_F(FollowCameraTest, ViewStaysInsideTheLevelBounds) {
+  follow.levelBounds = {-20, -10, 60, 30};
+  hero.transform().SetPosition({-100, 0, 0});
+  ts.Frames(1);
+  EXPECT_NEAR(At().x, -20 + halfWidth, 1e-4);
+  EXPECT_NEAR(At().y, 0, 1e-4);
+
+  hero.transform().SetPosition({100, 50, 0});
+  for (int i = 0; i < 300; ++i) {
+    ts.Frames(1);
+    ASSERT_GE(At().x, -20 + halfWidth - 1e-4f);
+    ASSERT_LE(At().x, 40 - halfWidth + 1e-4f);
+    ASSERT_GE(At().y, -10 + 5 - 1e-4f);
+    ASSERT_LE(At().y, 20 - 5 + 1e-4f);
+  }
+  EXPECT_NEAR(At().x, 40 - halfWidth, 1e-3);
+  EXPECT_NEAR(At().y, 15, 1e-3);
+
+  // A level narrower than the view is centred.
+  follow.levelBounds = {0, 0, 6, 30};
+  ts.Frames(1);
+  EXPECT_NEAR(At().x, 3, 1e-4);
+}
+
+TEST_F(FollowCameraTest, LooksAheadOfAMovingTargetAndStopsWhenPaused) {
+  follow.lookAhead = 2;
+  follow.deadZone = {0, 0};
+  ts.Frames(1);
+  for (int i = 1; i <= 240; ++i) {
+    hero.transform().SetPosition({i * 0.1f, 0, 0});
+    ts.Frames(1);
+  }
+  EXPECT_GT(At().x, hero.transform().position().x + 0.5f);
+
+  ts.scene().SetTimeScale(0);
+  const Vec3 before = At();
+  hero.transform().SetPosition({0, 0, 0});
+  ts.Frames(10);
+  EXPECT_EQ(At(), before);
+}
+
+TEST_F(FollowCameraTest, DoesNothingWithoutATarget) {
+  follow.target.Reset();
+  cameraObject.transform().SetPosition({1, 2, -10});
+  ts.Frames(5);
+  EXPECT_EQ(At(), (Vec3{1, 2, -10}));
+}
+
+}  // namespace
+}  // namespace platform
