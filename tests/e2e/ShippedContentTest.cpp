@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
+#include "app/GameTypes.h"
 #include "platform/core/Scene.h"
 #include "platform/data/GroundBuilder.h"
 #include "platform/data/LevelRoot.h"
+#include "platform/data/PlatformTypes.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/data/StateDump.h"
 #include "platform/data/TileLayer.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/SpriteAtlas.h"
 #include "support/TestScene.h"
 
 namespace cavekey::testing {
@@ -16,10 +18,21 @@ namespace {
 
 using namespace platform;
 
-TEST(ShippedContentTest, FirstLevelLoadsAndCratesRestOnItsGround) {
-  RegisterDataTestTypes();
+// The shipped content needs every type of the game and the baked art.
+class ShippedContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterPlatformTypes();
+    cavekey::RegisterGameTypes();
+    ASSERT_EQ(atlas.Load(std::string(CAVEKEY_BUILD_DIR) + "/art/atlas.json"), std::vector<std::string>{});
+    test.services().Set<SpriteAtlas>(&atlas);
+    Physics::Install(test.scene());
+  }
+  SpriteAtlas atlas;
   TestScene test;
-  Physics::Install(test.scene());
+};
+
+TEST_F(ShippedContentTest, FirstLevelLoadsAndCratesRestOnItsGround) {
   SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
   GroundBuilder groundBuilder;
   loader.AddTileLayerBuilder(&groundBuilder);
@@ -54,10 +67,7 @@ TEST(ShippedContentTest, FirstLevelLoadsAndCratesRestOnItsGround) {
   }
 }
 
-TEST(ShippedContentTest, ReloadRebuildsTheSameScene) {
-  RegisterDataTestTypes();
-  TestScene test;
-  Physics::Install(test.scene());
+TEST_F(ShippedContentTest, ReloadRebuildsTheSameScene) {
   SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
   GroundBuilder groundBuilder;
   loader.AddTileLayerBuilder(&groundBuilder);

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "support/Binary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cavekey::testing::FreshFolder;
+using cavekey::testing::ReadFile;
+using cavekey::testing::RunGame;
+using cavekey::testing::ShippedContent;
+using cavekey::testing::WriteFile;
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+  void TearDown() override { fs::remove_all(folder); }
+  fs::path folder;
+};
+
+TEST_F(HeadlessRunTest, ShippedContentPassesTheCheck) {
+  const auto run = RunGame({"--check"});
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(HeadlessRunTest, RunsTheShippedContentAndWritesItsState) {
+  const fs::path state = folder / "s.json";
+  const auto run = RunGame({"--headless", "--frames", "120", "--save-dir", (folder / "save").string(),
+                            "--state-out", state.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto doc = nlohmann::json::parse(ReadFile(state), nullptr, false);
+  ASSERT_TRUE(doc.is_object());
+  EXPECT_EQ(doc["frame"], 120);
+  EXPECT_TRUE(doc["objects"].is_array());
+  EXPECT_FALSE(doc["objects"].empty());
+}
+
+TEST_F(HeadlessRunTest, SameScriptTwiceGivesIdenticalState) {
+  WriteFile(folder / "walk.txt",
+            "# walk right, jump, walk back\n"
+            "10 key D down\n40 key Space press\n70 key D up\n80 key A down\n150 key A up\n");
+  std::string dumps[2];
+  for (int i = 0; i < 2; ++i) {
+    const fs::path state = folder / ("s" + std::to_string(i) + ".json");
+    const fs::path save = folder / ("save" + std::to_string(i));
+    const auto run = RunGame({"--headless", "--frames", "200", "--seed", "7", "--script", (folder / "walk.txt").string(),
+                              "--save-dir", save.string(), "--state-out", state.string()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    dumps[i] = ReadFile(state);
+  }
+  EXPECT_FALSE(dumps[0].empty());
+  EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+TEST_F(HeadlessRunTest, BrokenReferenceIsNamedAndExitsTwo) {
+  const fs::path content = folder / "content";
+  fs::copy(ShippedContent(), content, fs::copy_options::recursive);
+  const fs::path sceneFile = content / "game.scene.json";
+  std::string scene = ReadFile(sceneFile);
+  // Point the first object path reference at an object that doesn't exist.
+  const auto at = scene.find("\"/");
+  ASSERT_NE(at, std::string::npos) << "the shipped scene has an object reference";
+  scene.insert(at + 2, "Nowhere/");
+  WriteFile(sceneFile, scene);
+  const auto run = RunGame({"--check", "--content", content.string()});
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("game.scene.json"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Nowhere/"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(folder / "save")) << "a check never writes settings";
+}
+
+TEST_F(HeadlessRunTest, BadCommandLineAndBadScriptAreRefused) {
+  EXPECT_EQ(RunGame({"--headless", "--frames", "-3"}).status, 64);
+  EXPECT_EQ(RunGame({"--bogus"}).status, 64);
+  WriteFile(folder / "bad.txt", "10 dance wildly\n");
+  const auto run = RunGame({"--headless", "--script", (folder / "bad.txt").string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("bad.txt:1"), std::string::npos) << run.output;
+}
+
+}  // namespace

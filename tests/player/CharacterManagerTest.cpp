@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/KeyNames.h"
+#include "platform/input/OnScreenJoystick.h"
+#include "platform/input/Platform.h"
+#include "player/CharacterManager.h"
+#include "player/HeroWorld.h"
+
+namespace {
+
+using cavekey::testing::HeroWorld;
+using cavekey::testing::KEY_A;
+using cavekey::testing::KEY_D;
+using cavekey::testing::KEY_Q;
+using cavekey::testing::KEY_SPACE;
+using platform::AnimationState;
+using platform::Input;
+
+struct PlayingHero : ::testing::Test {
+  PlayingHero() {
+    world.AddHero();
+    world.Play();
+    world.Steps(3);
+  }
+  HeroWorld world;
+};
+
+TEST_F(PlayingHero, AJumpRequestLivesForOnePhysicsStep) {
+  // A frame too short for a step keeps the request; the next step uses it.
+  world.hero->ClickOnJump();
+  world.Frame(0.01f);
+  EXPECT_TRUE(world.hero->canJump);
+  world.Frame(0.01f);
+  EXPECT_FALSE(world.hero->canJump);
+  world.Steps(1);
+  EXPECT_GT(world.body->velocity().y, 0);
+
+  // Pressed in mid-air: dropped by the next step, not kept until landing.
+  world.Steps(5);
+  ASSERT_FALSE(world.motion->grounded());
+  // Input is read after the frame's steps, so the next frame's step drops it.
+  world.Frame(HeroWorld::STEP, [](Input& in) { in.SetKey(KEY_SPACE, true); });
+  EXPECT_TRUE(world.hero->canJump);
+  world.Frame(HeroWorld::STEP, [](Input& in) { in.SetKey(KEY_SPACE, false); });
+  EXPECT_FALSE(world.hero->canJump);
+  world.Seconds(2);
+  EXPECT_TRUE(world.motion->grounded());
+  EXPECT_NEAR(world.body->velocity().y, 0, 0.05f);
+}
+
+TEST_F(PlayingHero, QIsSeenByEveryStepOfItsFrameAndNoneWithoutOne) {
+  auto pressQ = [](Input& in) { in.SetKey(KEY_Q, true); };
+  // No physics step in this frame: the press goes unseen, also by later steps.
+  world.Frame(0.005f, pressQ);
+  EXPECT_FALSE(world.hero->isAttackPressed);
+  world.Frame(0.015f, [](Input& in) { in.SetKey(KEY_Q, false); });
+  EXPECT_FALSE(world.hero->isAttackPressed);
+  EXPECT_EQ(world.animator->action(), platform::RigAnimator::Action::NONE);
+
+  // Two steps in the frame of the press: two attacks, each with its own flag routine.
+  const size_t before = world.scene().routines().pending();
+  world.Frame(0.045f, pressQ);
+  EXPECT_TRUE(world.hero->isAttackPressed);
+  EXPECT_EQ(world.scene().routines().pending(), before + 2);
+}
+
+TEST_F(PlayingHero, FacingFollowsTheSignOfTheInput) {
+  struct Case {
+    const char* what;
+    std::function<void(Input&)> feed;
+    bool right;
+  };
+  const Case cases[] = {
+      {"left key", [](Input& in) { in.SetKey(KEY_A, true); }, false},
+      {"released: stays left", [](Input& in) { in.SetKey(KEY_A, false); }, false},
+      {"right key", [](Input& in) { in.SetKey(KEY_D, true); }, true},
+      {"released: stays right", [](Input& in) { in.SetKey(KEY_D, false); }, true},
+      {"stick a little left", [](Input& in) { in.SetPadAxis(0, 0, -0.25f); }, false},
+      {"stick a little right", [](Input& in) { in.SetPadAxis(0, 0, 0.25f); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.Frame(HeroWorld::STEP, c.feed);
+    world.Steps(1);
+    EXPECT_EQ(world.hero->isFacingRight, c.right);
+    EXPECT_EQ(world.rig->facingRight(), c.right);
+  }
+}
+
+TEST_F(PlayingHero, RunsAtRunSpeedTimesStepTimesTen) {
+  world.Frame(HeroWorld::STEP, [](Input& in) { in.SetKey(KEY_D, true); });
+  world.Seconds(0.5f);
+  EXPECT_NEAR(world.body->velocity().x, world.hero->runSpeed * HeroWorld::STEP * 10, 0.05f);
+  EXPECT_EQ(world.animator->state(), AnimationState::RUN);
+  world.hero->canRun = false;
+  world.Steps(1);
+  EXPECT_EQ(world.animator->state(), AnimationState::WALK);
+  world.Frame(HeroWorld::STEP, [](Input& in) { in.SetKey(KEY_D, false); });
+  world.Seconds(0.5f);
+  EXPECT_NEAR(world.body->velocity().x, 0, 0.01f);
+  EXPECT_EQ(world.animator->state(), AnimationState::IDLE);
+}
+
+TEST_F(PlayingHero, FrozenOutsidePlaying) {
+  world.manager->gameState = game::GameState::PAUSED;
+  world.Frame(HeroWorld::STEP, [](Input& in) {
+    in.SetKey(KEY_D, true);
+    in.SetKey(KEY_SPACE, true);
+  });
+  world.Steps(5);
+  EXPECT_EQ(world.hero->xMove(), 0);
+  EXPECT_FALSE(world.hero->canJump);
+  EXPECT_NEAR(world.body->velocity().x, 0, 1e-4f);
+}
+
+TEST_F(PlayingHero, TheFlowsOnScreenButtonsReachTheHero) {
+  world.manager->ClickOnJumpBtn();  // no hero shown through the flow yet
+  EXPECT_FALSE(world.hero->canJump);
+  world.manager->playerList = {platform::Ref<platform::GameObject>(world.heroObject)};
+  world.manager->GetSelectedPlayer();
+  world.manager->ClickOnJumpBtn();
+  EXPECT_TRUE(world.hero->canJump);
+  world.manager->CLickOnAttackBtn();
+  EXPECT_TRUE(world.hero->isAttackPressed);
+}
+
+TEST_F(PlayingHero, TheGamepadsXAttacks) {
+  const int x = *platform::KeyNames::PadButton("x");
+  world.Frame(0.005f, [x](Input& in) { in.SetPadButton(0, x, true); });
+  EXPECT_TRUE(world.hero->isAttackPressed);
+}
+
+TEST_F(PlayingHero, OnAPhoneTheJoystickSteersAndIsLogged) {
+  auto& stick = world.ts.Object("Joystick").AddComponent<platform::OnScreenJoystick>();
+  world.hero->moveStick = platform::Ref<platform::OnScreenJoystick>(&stick);
+  platform::Platform::SetCurrent(platform::RuntimePlatform::ANDROID);
+  world.Frame(HeroWorld::STEP, [](Input& in) {
+    in.SetJoystickOverride(-0.5f);
+    in.SetKey(KEY_D, true);  // the axis is not read on a phone
+  });
+  platform::Platform::SetCurrent(platform::RuntimePlatform::OTHER);
+  EXPECT_EQ(world.hero->xMove(), -0.5f);
+  // One line per frame, the value in its shortest form.
+  EXPECT_TRUE(world.ts.log().Contains("X move: -0.5"));
+  int lines = 0;
+  for (const std::string& line : world.ts.log().captured()) lines += line.rfind("X move: ", 0) == 0;
+  EXPECT_EQ(lines, 1);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace cavekey::testing {
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+// Runs the built cavekey binary with these arguments and waits for it.
+RunResult RunGame(const std::vector<std::string>& args);
+std::filesystem::path ShippedContent();
+// A fresh empty folder under the temp directory, removed by the caller.
+std::filesystem::path FreshFolder(const std::string& name);
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& text);
+
+}  // namespace cavekey::testing
