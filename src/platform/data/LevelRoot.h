@@ -13,6 +13,8 @@ namespace platform {
 class LevelRoot : public Component {
  public:
   static void Describe(TypeBuilder<LevelRoot>& t);
+  // The level being shown becomes the follow cameras' bounds.
+  void OnEnable() override;
 
   std::string source;
   // World units (one tile is one unit).

@@ -6,6 +6,7 @@
 #include "platform/input/InputTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/rig/RigTypes.h"
 #include "platform/ui/UiTypes.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ void RegisterPlatformTypes() {
   RegisterDataTypes(registry);
   RegisterPhysicsTypes(registry);
   RegisterRenderTypes(registry);
+  RegisterRigTypes(registry);
   RegisterUiTypes(registry);
   RegisterInputTypes(registry);
   RegisterAdsTypes(registry);
