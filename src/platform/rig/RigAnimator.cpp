@@ -1,0 +1,194 @@
+#include "platform/rig/RigAnimator.h"
+
+#include <algorithm>
+
+#include "platform/core/Scene.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/rig/CharacterRig.h"
+#include "platform/rig/RigClips.h"
+#include "platform/rig/RigSkeleton.h"
+#include "platform/rig/RigView.h"
+
+namespace platform {
+namespace {
+
+constexpr float ACTION_FADE_IN = 0.06f;
+constexpr float ACTION_FADE_OUT = 0.12f;
+constexpr float FLASH_LENGTH = 0.22f;
+constexpr Color FLASH_TINT{1.0f, 0.42f, 0.38f, 1};
+
+float Smooth(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+bool IsState(int value) {
+  switch (static_cast<AnimationState>(value)) {
+    case AnimationState::IDLE:
+    case AnimationState::READY:
+    case AnimationState::WALK:
+    case AnimationState::RUN:
+    case AnimationState::JUMP:
+    case AnimationState::CLIMB:
+    case AnimationState::DEATH:
+    case AnimationState::SHIELD_BLOCK:
+    case AnimationState::WEAPON_BLOCK:
+    case AnimationState::EVASION:
+    case AnimationState::DANCE:
+      return true;
+  }
+  return false;
+}
+
+const RigClip& ActionClip(RigAnimator::Action action) {
+  return action == RigAnimator::Action::BOW_SHOT ? RigClips::BowShot() : RigClips::Slash();
+}
+
+Color Tint(Color base, float flash) {
+  return {base.r + (base.r * FLASH_TINT.r - base.r) * flash, base.g + (base.g * FLASH_TINT.g - base.g) * flash,
+          base.b + (base.b * FLASH_TINT.b - base.b) * flash, 1};
+}
+
+}  // namespace
+
+void RigAnimator::Describe(TypeBuilder<RigAnimator>& t) {
+  t.OptionalField("rig", &RigAnimator::rig);
+  t.Field("speed", &RigAnimator::speed);
+  t.Property<int32_t>(
+      "state", [](const RigAnimator& a) { return static_cast<int32_t>(a.state_); },
+      [](RigAnimator& a, const int32_t& v) { a.SetState(v); });
+  t.Private("stateTime", &RigAnimator::stateTime_);
+  t.Private("action", &RigAnimator::action_);
+  t.Private("actionTime", &RigAnimator::actionTime_);
+  t.Private("hitTime", &RigAnimator::hitTime_);
+  t.Private("dead", &RigAnimator::dead_);
+  t.Private("blendTime", &RigAnimator::blendTime_);
+  t.Operation("Attack", &RigAnimator::Attack);
+  t.Operation("Hit", &RigAnimator::Hit);
+  t.Operation("Die", &RigAnimator::Die);
+  t.Operation("SetState", static_cast<void (RigAnimator::*)(int)>(&RigAnimator::SetState));
+}
+
+void RigAnimator::Awake() {
+  if (CharacterRig* figure = Rig()) figure->Build();
+  ApplyPose(CurrentPose());
+}
+
+void RigAnimator::LateUpdate() { Advance(time().deltaTime); }
+
+CharacterRig* RigAnimator::Rig() const { return rig ? rig.Get() : gameObject().GetComponent<CharacterRig>(); }
+
+void RigAnimator::SetState(int value) {
+  if (!IsState(value)) {
+    scene().log().Write("RigAnimator: \"" + gameObject().name + "\" has no animation state " + std::to_string(value));
+    return;
+  }
+  SetState(static_cast<AnimationState>(value));
+}
+
+void RigAnimator::SetState(AnimationState value) {
+  if (value == AnimationState::DEATH) {
+    Die();
+    return;
+  }
+  if (dead_ || value == state_) return;
+  BeginState(value);
+}
+
+void RigAnimator::BeginState(AnimationState value) {
+  blendFrom_ = BasePose();
+  blendTime_ = 0;
+  state_ = value;
+  stateTime_ = 0;
+}
+
+void RigAnimator::Attack() {
+  if (dead_) return;
+  const CharacterRig* figure = Rig();
+  const bool bow = figure && !IsMeleeWeapon(figure->weaponType());
+  action_ = bow ? Action::BOW_SHOT : Action::SLASH;
+  actionTime_ = 0;
+}
+
+void RigAnimator::Hit() { hitTime_ = 0; }
+
+void RigAnimator::Die() {
+  if (dead_) return;
+  dead_ = true;
+  action_ = Action::NONE;
+  actionTime_ = 0;
+  BeginState(AnimationState::DEATH);
+}
+
+void RigAnimator::Advance(float seconds) {
+  const float dt = std::max(0.0f, seconds * speed);
+  if (dt > 0) {
+    stateTime_ += dt;
+    blendTime_ = std::min(STATE_BLEND, blendTime_ + dt);
+    if (action_ != Action::NONE) {
+      actionTime_ += dt;
+      if (actionTime_ >= ActionClip(action_).duration) {
+        action_ = Action::NONE;
+        actionTime_ = 0;
+      }
+    }
+    if (hitTime_ >= 0) {
+      hitTime_ += dt;
+      if (hitTime_ >= RigClips::Flinch().duration) hitTime_ = -1;
+    }
+  }
+  ApplyPose(CurrentPose());
+}
+
+RigPose RigAnimator::BasePose() const {
+  RigPose pose;
+  RigClips::ForState(state_).Blend(stateTime_, 1, pose);
+  if (blendTime_ < STATE_BLEND) {
+    const float w = Smooth(blendTime_ / STATE_BLEND);
+    for (size_t i = 0; i < pose.bones.size(); ++i) {
+      BonePose& to = pose.bones[i];
+      const BonePose& from = blendFrom_.bones[i];
+      to.offset = from.offset + (to.offset - from.offset) * w;
+      to.rotation = from.rotation + (to.rotation - from.rotation) * w;
+    }
+  }
+  return pose;
+}
+
+RigPose RigAnimator::CurrentPose() const {
+  RigPose pose = BasePose();
+  if (action_ != Action::NONE) {
+    const RigClip& clip = ActionClip(action_);
+    const float weight =
+        Smooth(actionTime_ / ACTION_FADE_IN) * Smooth((clip.duration - actionTime_) / ACTION_FADE_OUT);
+    clip.Blend(actionTime_, weight, pose);
+  }
+  if (hitTime_ >= 0) {
+    RigClips::Flinch().Add(hitTime_, 1, pose);
+    pose.flash = 1 - Smooth(hitTime_ / FLASH_LENGTH);
+  }
+  return pose;
+}
+
+void RigAnimator::ApplyPose(const RigPose& pose) const {
+  const CharacterRig* figure = Rig();
+  if (!figure) return;
+  for (int v = 0; v < 2; ++v) {
+    const RigView* view = figure->View(v);
+    if (!view || !view->complete()) continue;
+    for (int i = 0; i < RIG_BONE_COUNT; ++i) {
+      const auto bone = static_cast<RigBone>(i);
+      const BoneLayout& layout = RigSkeleton::Layout(bone);
+      const BonePose& p = pose[bone];
+      Transform& t = view->Bone(bone)->transform();
+      t.SetLocalPosition({layout.position.x + p.offset.x, layout.position.y + p.offset.y, 0});
+      t.SetLocalRotation(layout.rotation + p.rotation);
+      if (SpriteRenderer* renderer = view->Renderer(bone)) {
+        const Color tinted = Tint(layout.farSide ? FAR_SIDE_TINT : Color{}, pose.flash);
+        renderer->color = {tinted.r, tinted.g, tinted.b, renderer->color.a};
+      }
+    }
+  }
+}
+
+}  // namespace platform
