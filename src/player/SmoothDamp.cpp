@@ -1,0 +1,26 @@
+#include "player/SmoothDamp.h"
+
+#include <algorithm>
+
+namespace game {
+
+using platform::Vec3;
+
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const Vec3 offset = current - target;
+  const Vec3 reached = current - offset;
+  const Vec3 motion = (velocity + offset * omega) * deltaTime;
+  velocity = (velocity - motion * omega) * k;
+  Vec3 result = reached + (offset + motion) * k;
+  if (Vec3::Dot(target - current, result - target) > 0) {
+    result = target;
+    velocity = {};
+  }
+  return result;
+}
+
+}  // namespace game
