@@ -12,8 +12,9 @@ COLUMNS, ROWS, TILE = 60, 14, 64
 GRASS_LEFT, GRASS_MID, GRASS_RIGHT, GRASS_SINGLE, EARTH, EARTH_DEEP, STONE, STONE_TOP, PLATFORM = range(9)
 FIRST_GID = 1
 
-# Solid rows from the bottom, per column; 0 is a gap.
-heights = [3] * 15 + [0] * 2 + [3] * 8 + [4] * 7 + [5] * 6 + [0] * 2 + [3] * 6 + [4] * 3 + [3] * 11
+# Solid rows from the bottom, per column. The dips are one row deep, so a hero who
+# drops in can always jump out again.
+heights = [3] * 15 + [1] * 2 + [3] * 8 + [4] * 7 + [5] * 6 + [1] * 2 + [3] * 6 + [4] * 3 + [3] * 11
 assert len(heights) == COLUMNS
 # Floating platforms: (first column, last column, row from the bottom).
 platforms = [(44, 46, 7)]
@@ -62,7 +63,16 @@ def place(kind, column, name="", point=False):
     objects.append(entry)
 
 
+def side_wall(x_pixels, name):
+    """A tall wall just outside the map: keeps the hero in and stops arrows."""
+    objects.append({"id": len(objects) + 1, "name": name, "type": "SideWall", "rotation": 0, "visible": True,
+                    "x": x_pixels, "y": -26 * TILE, "width": TILE, "height": 40 * TILE,
+                    "properties": [{"name": "BoxCollider.size", "type": "string", "value": "[1, 40]"}]})
+
+
 place("StartPosition", 2, "StartPosition", point=True)
+side_wall(-TILE, "LeftWall")
+side_wall(COLUMNS * TILE, "RightWall")
 for column in (9, 21, 29, 34, 45, 52):
     place("Crate", column)
 

@@ -5,6 +5,7 @@
 #include "platform/render/FollowCamera.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteOutlineProvider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TilemapRenderer.h"
 
@@ -17,6 +18,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Add<FollowCamera>("FollowCamera");
   registry.Add<SpriteAnimation>("SpriteAnimation");
   registry.Add<ParticleBurst>("ParticleBurst");
+  InstallSpriteOutlineProvider();
 }
 
 }  // namespace platform
