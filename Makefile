@@ -1,6 +1,9 @@
 # Short names for the usual builds. Every target sets itself up first.
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS)
+# Tests never open a real window or sound device.
+test sanitize: export SDL_VIDEODRIVER := dummy
+test sanitize: export SDL_AUDIODRIVER := dummy
 
 .PHONY: setup build play test sanitize bench fuzz check clean
 

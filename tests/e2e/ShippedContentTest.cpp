@@ -46,7 +46,7 @@ TEST_F(ShippedContentTest, FirstLevelLoadsAndCratesRestOnItsGround) {
   ASSERT_NE(ground, nullptr);
   const auto* chains = ground->GetComponent<GroundCollider>();
   ASSERT_NE(chains, nullptr);
-  EXPECT_GE(chains->chains().size(), 3u);  // three stretches of ground and a platform
+  EXPECT_EQ(chains->chains().size(), 2u);  // the ground, dips included, and the floating platform
   GameObject* start = test.scene().FindByPath("/Levels/level-1/StartPosition");
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->transform().position(), Vec3(2.5f, 3, 0));
