@@ -5,7 +5,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "player/SmoothDamp.h"
+#include "platform/core/SmoothDamp.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ void CharacterController2D::Move(float move, bool /*crouch*/, bool jump) {
   const Vec2 velocity = body->velocity();
   const Vec3 target{move * 10.0f, velocity.y, 0};
   const Vec3 smoothed =
-      SmoothDamp(Vec3{velocity.x, velocity.y, 0}, target, m_Velocity, m_MovementSmoothing, time().fixedDeltaTime);
+      platform::SmoothDamp(Vec3{velocity.x, velocity.y, 0}, target, m_Velocity, m_MovementSmoothing, time().fixedDeltaTime);
   body->SetVelocity({smoothed.x, smoothed.y});
   if (m_Grounded && jump) {
     m_Grounded = false;

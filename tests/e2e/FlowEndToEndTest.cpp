@@ -25,6 +25,8 @@ constexpr int STARTING = 5;
 constexpr int PLAYING = 4;
 constexpr int PAUSED = 2;
 constexpr int LEVEL_FAILED = 1;
+const char* const FIGURES[] = {"/Heroes/Hero", "/Heroes/CowBoy", "/Heroes/Calvo", "/Heroes/Santa"};
+const char* const PICTURES[] = {"portrait_hero", "portrait_cowboy", "portrait_calvo", "portrait_santa"};
 
 // One headless run: its exit, the final state, the trace lines and the log.
 struct GameRun {
@@ -47,6 +49,10 @@ bool Active(const json& dump, const std::string& path) { return Object(dump, pat
 
 std::string Text(const json& dump, const std::string& path) {
   return Object(dump, path)["components"]["TextLabel"].value("text", "<no label>");
+}
+
+std::string Picture(const json& dump) {
+  return Object(dump, "/Canvas/StartPanel/HeroFrame/Portrait")["components"]["UiImage"].value("sprite", "<none>");
 }
 
 const json& Manager(const json& dump) { return Object(dump, "/GameManager")["components"]["GameManager"]; }
@@ -264,10 +270,10 @@ TEST_P(UnlockEndToEndTest, ChoicesOnTheUnlockingScreenReachPlayAndTheFile) {
   EXPECT_EQ(Text(menu, "/Canvas/HeroesPanel/CoinBox/Coins"), std::to_string(c.coinsLeft));
   EXPECT_EQ(Active(menu, "/Canvas/HeroesPanel/CalvoMessageBox") || Active(menu, "/Canvas/HeroesPanel/SantaMessageBox"),
             c.refused);
+  EXPECT_EQ(Picture(menu), PICTURES[c.hero]);
 
   EXPECT_NE(run.log.find("Clicked on back\n"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find("Position player: " + std::to_string(c.hero) + "\n"), std::string::npos) << run.log;
-  static const char* const FIGURES[] = {"/Heroes/Hero", "/Heroes/CowBoy", "/Heroes/Calvo", "/Heroes/Santa"};
   EXPECT_EQ(Manager(run.state)["player"], FIGURES[c.hero]);
   EXPECT_TRUE(Active(run.state, FIGURES[c.hero]));
 
@@ -303,6 +309,15 @@ INSTANTIATE_TEST_SUITE_P(
         UnlockCase{"ChosenHeroAgain", {{"selectedHero", 1}}, "30 click SelectButton1\n", 1, 0, false, false, false}),
     [](const ::testing::TestParamInfo<UnlockCase>& p) { return p.param.name; });
 
+// After a relaunch (or an exit) the start panel pictures the hero Play will show.
+TEST_F(FlowEndToEndTest, TheStartPanelPicturesTheStoredHero) {
+  for (int hero = 0; hero < 4; ++hero) {
+    Seed({{"selectedHero", hero}, {"calvoUnLockedPref", 1}, {"santaUnLockedPref", 1}});
+    const GameRun run = Play("", 5);
+    EXPECT_EQ(Picture(run.state), PICTURES[hero]) << "hero " << hero;
+  }
+}
+
 struct StoredIndexCase {
   const char* name;
   json seeded;
@@ -324,6 +339,7 @@ TEST_P(StoredIndexEndToEndTest, AnIndexOutsideTheGamePlaysLevelZeroWithHeroZeroA
   EXPECT_NE(run.log.find("Position player: 0\n"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find(c.logged), std::string::npos) << run.log;
   EXPECT_EQ(Text(run.state, "/Canvas/HeroesPanel/Card0/SelectButton0/Text"), "Selected");
+  EXPECT_EQ(Picture(run.state), PICTURES[0]);
   EXPECT_EQ(Stored(), seeded);
 }
 

@@ -4,7 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "player/CharacterController2D.h"
 #include "player/HeroWorld.h"
-#include "player/SmoothDamp.h"
+#include "platform/core/SmoothDamp.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST(CharacterController2D, MoveSmoothsTheHorizontalSpeedOnly) {
   world.body->SetVelocity({4, -0.25f});
   platform::Vec3 expectedCarry;
   const platform::Vec3 expected =
-      game::SmoothDamp({4, -0.25f, 0}, {0, -0.25f, 0}, expectedCarry, 0.05f, HeroWorld::STEP);
+      platform::SmoothDamp({4, -0.25f, 0}, {0, -0.25f, 0}, expectedCarry, 0.05f, HeroWorld::STEP);
   world.motion->Move(0, false, false);
   EXPECT_FLOAT_EQ(world.body->velocity().x, expected.x);
   EXPECT_GT(world.body->velocity().x, 0);

@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SmoothDamp.h"
+#include "platform/core/SmoothDamp.h"
 
 namespace platform {
 

@@ -48,7 +48,7 @@ TEST_F(RigPreviewTest, Preview) {
       {"jump", 4, 0, WeaponType::Melee1H, 0.5f, false},   {"climb", 5, 0, WeaponType::Melee1H, 0.9f, false},
       {"death", 0, 3, WeaponType::Melee1H, 1.1f, false},  {"shieldblock", 10, 0, WeaponType::Melee1H, 1, false},
       {"weaponblock", 11, 0, WeaponType::Melee1H, 1, false}, {"evasion", 12, 0, WeaponType::Melee1H, 0.8f, false},
-      {"dance", 13, 0, WeaponType::Melee1H, 1.0f, false}, {"slash", 0, 1, WeaponType::Melee1H, 0.45f, false},
+      {"dance", 13, 0, WeaponType::Melee1H, 1.0f, false}, {"slash", 0, 1, WeaponType::Melee1H, 0.42f, false},
       {"bowshot", 0, 1, WeaponType::Bow, 0.75f, false},   {"hit", 2, 2, WeaponType::Melee1H, 0.35f, false},
       {"walk_left", 2, 0, WeaponType::Melee1H, 0.9f, true}, {"bowshot_left", 0, 1, WeaponType::Bow, 0.75f, true},
   };

@@ -1,10 +1,8 @@
-#include "player/SmoothDamp.h"
+#include "platform/core/SmoothDamp.h"
 
 #include <algorithm>
 
-namespace game {
-
-using platform::Vec3;
+namespace platform {
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
@@ -23,4 +21,11 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
   return result;
 }
 
-}  // namespace game
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+  Vec3 carried{velocity, 0, 0};
+  const float result = SmoothDamp(Vec3{current, 0, 0}, Vec3{target, 0, 0}, carried, smoothTime, deltaTime).x;
+  velocity = carried.x;
+  return result;
+}
+
+}  // namespace platform

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "player/SmoothDamp.h"
+#include "platform/core/SmoothDamp.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(SmoothDamp, FollowsTheStep) {
   for (const SmoothDampCase& c : CASES) {
     SCOPED_TRACE(c.what);
     Vec3 velocity = c.velocity;
-    const Vec3 result = game::SmoothDamp(c.current, c.target, velocity, c.smoothTime, c.deltaTime);
+    const Vec3 result = platform::SmoothDamp(c.current, c.target, velocity, c.smoothTime, c.deltaTime);
     EXPECT_NEAR(result.x, c.result.x, 1e-4f);
     EXPECT_NEAR(result.y, c.result.y, 1e-4f);
     EXPECT_NEAR(result.z, c.result.z, 1e-4f);
@@ -80,7 +80,7 @@ TEST(SmoothDamp, FollowsTheStep) {
 TEST(SmoothDamp, PassesAComponentOnItsTargetThroughExactly) {
   for (float vy : {-3.7f, 0.1f, -12.345678f, 1e-7f}) {
     Vec3 velocity;
-    const Vec3 result = game::SmoothDamp({5, vy, 0}, {-2, vy, 0}, velocity, 0.05f, 0.02f);
+    const Vec3 result = platform::SmoothDamp({5, vy, 0}, {-2, vy, 0}, velocity, 0.05f, 0.02f);
     EXPECT_EQ(result.y, vy);
     EXPECT_EQ(velocity.y, 0.0f);
   }
