@@ -15,30 +15,47 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/data/TilemapBuilder.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/SpriteAtlas.h"
 
 namespace cavekey::fuzzing {
 
-inline const std::filesystem::path& ContentCopy() {
-  static const std::filesystem::path folder = [] {
-    platform::RegisterPlatformTypes();
-    cavekey::RegisterGameTypes();
-    const auto dir = std::filesystem::temp_directory_path() / ("cavekey-fuzz-content-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::copy(CAVEKEY_SOURCE_CONTENT, dir, std::filesystem::copy_options::recursive);
-    return dir;
-  }();
-  return folder;
+// With levelsOnly, the scene holds nothing but the levels, so each run spends its time
+// in the map reader rather than in the menus.
+inline std::filesystem::path ContentCopy(bool levelsOnly) {
+  platform::RegisterPlatformTypes();
+  cavekey::RegisterGameTypes();
+  const auto dir = std::filesystem::temp_directory_path() / ("cavekey-fuzz-content-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::copy(CAVEKEY_SOURCE_CONTENT, dir, std::filesystem::copy_options::recursive);
+  if (levelsOnly) {
+    std::ofstream(dir / "game.scene.json")
+        << R"({"objects": [{"name": "Levels"}], "levels": {"parent": "/Levels", "files": ["levels/level-1.tmj"]}})";
+  }
+  return dir;
 }
 
-inline void LoadWith(const std::string& relativeFile, const uint8_t* data, size_t size) {
-  const auto& content = ContentCopy();
+// The baked art, so sprite names in the content resolve as in the game.
+inline platform::Services& ArtServices() {
+  static platform::SpriteAtlas atlas;
+  static platform::Services services;
+  static const bool loaded = [] {
+    atlas.Load(std::string(CAVEKEY_BUILD_DIR) + "/art/atlas.json");
+    services.Set<platform::SpriteAtlas>(&atlas);
+    return true;
+  }();
+  (void)loaded;
+  return services;
+}
+
+inline void LoadWith(const std::filesystem::path& content, const std::string& relativeFile, const uint8_t* data,
+                     size_t size) {
   {
     std::ofstream out(content / relativeFile, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   platform::Log log;
   log.SetQuiet(true);
-  platform::Scene scene(platform::Scene::Context{&log, nullptr, nullptr, nullptr});
+  platform::Scene scene(platform::Scene::Context{&log, nullptr, nullptr, &ArtServices()});
   platform::Physics::Install(scene);
   platform::GroundBuilder ground;
   platform::TilemapBuilder tiles;

@@ -4,6 +4,7 @@
 #include "ContentFuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  cavekey::fuzzing::LoadWith("game.scene.json", data, size);
+  static const auto content = cavekey::fuzzing::ContentCopy(false);
+  cavekey::fuzzing::LoadWith(content, "game.scene.json", data, size);
   return 0;
 }
