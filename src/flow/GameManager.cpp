@@ -98,6 +98,7 @@ void GameManager::Start() {
   SetText(startingCoinText, std::to_string(Stored(Constants::COIN_COUNTER_PREF)));
   currentLevel = ReadStoredLevel();
   SetText(coinCounterText, std::to_string(coinCounter));
+  ShowStoredHeroPicture();
   scene().SetTimeScale(1);
   if (Stored(Constants::RESTART_CLICK_PREF) == 1) {
     ClickOnPlay();
@@ -256,6 +257,16 @@ void GameManager::ShowCharacter(int position) {
   hero.tag = Constants::PLAYER_TAG;
   RememberHeroController();
   if (auto* camera = followCamera.Get()) camera->SetFollowTarget(hero.transform());
+}
+
+// The start panel's "Your hero" frame would otherwise show the editor's picture after
+// every launch and reload, whatever hero Play is about to show.
+void GameManager::ShowStoredHeroPicture() {
+  auto* image = startPlayerImage.Get();
+  if (!image || playerSprites.empty()) return;
+  const int32_t stored = Stored(Constants::SELECTED_HERO_PREF);
+  const bool known = stored >= 0 && stored < static_cast<int>(playerSprites.size());
+  image->SetSprite(playerSprites[known ? stored : 0]);
 }
 
 void GameManager::GetSelectedPlayer() { ShowCharacter(Stored(Constants::SELECTED_HERO_PREF)); }

@@ -94,6 +94,7 @@ class GameManager : public platform::Behaviour {
   void ShowLoadingScreen();
   void StartLoadingRoutine();
   void ShowCharacter(int position);
+  void ShowStoredHeroPicture();
   void DisableKeyDialog();
   void StartAdverts();
   void loadInterstitial();
