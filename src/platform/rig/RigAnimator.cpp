@@ -1,6 +1,7 @@
 #include "platform/rig/RigAnimator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,6 +17,12 @@ constexpr float ACTION_FADE_IN = 0.06f;
 constexpr float ACTION_FADE_OUT = 0.12f;
 constexpr float FLASH_LENGTH = 0.22f;
 constexpr Color FLASH_TINT{1.0f, 0.42f, 0.38f, 1};
+// Physics moves the figure only in steps, so the frame-to-frame speed is ragged; a
+// tenth of a second evens it out without lagging a start or a stop.
+constexpr float GROUND_SPEED_SMOOTHING = 0.1f;
+// Below this a run cycle looks like slow motion; above it the legs blur.
+constexpr float MIN_STRIDE_RATE = 0.4f;
+constexpr float MAX_STRIDE_RATE = 1.3f;
 
 float Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -54,6 +61,7 @@ Color Tint(Color base, float flash) {
 void RigAnimator::Describe(TypeBuilder<RigAnimator>& t) {
   t.OptionalField("rig", &RigAnimator::rig);
   t.Field("speed", &RigAnimator::speed);
+  t.Field("runStrideSpeed", &RigAnimator::runStrideSpeed);
   t.Property<int32_t>(
       "state", [](const RigAnimator& a) { return static_cast<int32_t>(a.state_); },
       [](RigAnimator& a, const int32_t& v) { a.SetState(v); });
@@ -63,6 +71,7 @@ void RigAnimator::Describe(TypeBuilder<RigAnimator>& t) {
   t.Private("hitTime", &RigAnimator::hitTime_);
   t.Private("dead", &RigAnimator::dead_);
   t.Private("blendTime", &RigAnimator::blendTime_);
+  t.Private("groundSpeed", &RigAnimator::groundSpeed_);
   t.Operation("Attack", &RigAnimator::Attack);
   t.Operation("Hit", &RigAnimator::Hit);
   t.Operation("Die", &RigAnimator::Die);
@@ -74,7 +83,26 @@ void RigAnimator::Awake() {
   ApplyPose(CurrentPose());
 }
 
-void RigAnimator::LateUpdate() { Advance(time().deltaTime); }
+void RigAnimator::LateUpdate() {
+  TrackGroundSpeed(time().deltaTime);
+  Advance(time().deltaTime);
+}
+
+void RigAnimator::TrackGroundSpeed(float seconds) {
+  const float x = transform().position().x;
+  if (tracked_ && seconds > 0) {
+    // A teleport (a level start) would read as a huge speed; the rate is capped anyway.
+    const float measured = std::min(std::abs(x - lastX_) / seconds, 4 * std::max(runStrideSpeed, 1.0f));
+    groundSpeed_ += (measured - groundSpeed_) * (1 - std::exp(-seconds / GROUND_SPEED_SMOOTHING));
+  }
+  lastX_ = x;
+  tracked_ = true;
+}
+
+float RigAnimator::StrideRate() const {
+  if (state_ != AnimationState::RUN || runStrideSpeed <= 0) return 1;
+  return std::clamp(groundSpeed_ / runStrideSpeed, MIN_STRIDE_RATE, MAX_STRIDE_RATE);
+}
 
 CharacterRig* RigAnimator::Rig() const { return rig ? rig.Get() : gameObject().GetComponent<CharacterRig>(); }
 
@@ -123,7 +151,7 @@ void RigAnimator::Die() {
 void RigAnimator::Advance(float seconds) {
   const float dt = std::max(0.0f, seconds * speed);
   if (dt > 0) {
-    stateTime_ += dt;
+    stateTime_ += dt * StrideRate();
     blendTime_ = std::min(STATE_BLEND, blendTime_ + dt);
     if (action_ != Action::NONE) {
       actionTime_ += dt;

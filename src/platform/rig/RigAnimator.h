@@ -21,6 +21,10 @@ class RigAnimator : public Behaviour {
   Ref<CharacterRig> rig;
   // Playback speed of every clip.
   float speed = 1;
+  // Ground speed (units/s) the Run cycle is drawn for. When set, Run's cadence follows
+  // how fast the figure really moves, so a slow push of the stick doesn't slide the feet;
+  // 0 plays Run at its own rate.
+  float runStrideSpeed = 0;
 
   enum class Action : int32_t { NONE = 0, SLASH = 1, BOW_SHOT = 2 };
 
@@ -62,6 +66,8 @@ class RigAnimator : public Behaviour {
   RigPose BasePose() const;
   void BeginState(AnimationState value);
   void ApplyPose(const RigPose& pose) const;
+  void TrackGroundSpeed(float seconds);
+  float StrideRate() const;
 
   AnimationState state_ = AnimationState::IDLE;
   float stateTime_ = 0;
@@ -71,6 +77,10 @@ class RigAnimator : public Behaviour {
   bool dead_ = false;
   float blendTime_ = STATE_BLEND;
   RigPose blendFrom_;
+  // Smoothed horizontal speed of the figure, measured from its position frame to frame.
+  float groundSpeed_ = 0;
+  float lastX_ = 0;
+  bool tracked_ = false;
 };
 
 }  // namespace platform

@@ -65,6 +65,8 @@ const RigClip RUN = Loop(0.6f, {
     {B::FRONT_LOWER_ARM, R, {70, 74, 80, 84, 80, 74, 70, 68}},
     {B::BACK_UPPER_ARM, R, {42, 30, 2, -26, -38, -26, 2, 30}},
     {B::BACK_LOWER_ARM, R, {80, 74, 70, 68, 70, 74, 80, 84}},
+    // The blade trails forward so the swinging arm never lays it across the face.
+    {B::WEAPON, R, {-25, -30, -40, -50, -55, -50, -40, -30}},
 });
 
 const RigClip JUMP = Loop(0.5f, {
@@ -79,6 +81,8 @@ const RigClip JUMP = Loop(0.5f, {
     {B::FRONT_LOWER_ARM, R, {38, 42}},
     {B::BACK_UPPER_ARM, R, {-40, -46}},
     {B::BACK_LOWER_ARM, R, {30, 34}},
+    // Sword held up and forward, clear of the head.
+    {B::WEAPON, R, {-55, -58}},
 });
 
 const RigClip CLIMB = Loop(0.9f, {
@@ -168,22 +172,24 @@ const RigClip DANCE = Loop(1.0f, {
     {B::BACK_LOWER_LEG, R, {-4, -16, -50, -16}},
 });
 
-// Raise the blade, cut down and forward, follow through.
-const RigClip SLASH = Once(0.45f, {
-    {B::FRONT_UPPER_ARM, R, {20, 150, 172, 45, -8, 10}},
-    {B::FRONT_LOWER_ARM, R, {20, 32, 22, 2, 10, 20}},
-    {B::WEAPON, R, {0, 25, 35, -12, -22, 0}},
-    {B::TORSO, R, {0, 6, 9, -11, -12, -4}},
-    {B::HEAD, R, {0, 4, 5, -4, -4, 0}},
-    {B::BACK_UPPER_ARM, R, {-5, -22, -30, 22, 30, 5}},
-    {B::BACK_LOWER_ARM, R, {15, 25, 30, 40, 30, 15}},
+// Raise the blade high behind the head, sweep it over the top and down in front, follow
+// through. The blade passes in front between 0.15 and 0.3 s, while the hero's blow counts.
+const RigClip SLASH = Once(0.42f, {
+    {B::FRONT_UPPER_ARM, R, {20, 95, 155, 115, 50, 20, 15, 15}},
+    {B::FRONT_LOWER_ARM, R, {20, 30, 30, 10, 0, 5, 15, 20}},
+    {B::WEAPON, R, {0, -25, -70, -70, -70, -75, -40, 0}},
+    {B::TORSO, R, {0, 5, 8, 0, -10, -12, -6, 0}},
+    {B::HEAD, R, {0, 3, 4, 0, -4, -4, -2, 0}},
+    {B::BACK_UPPER_ARM, R, {-5, -20, -28, 0, 25, 30, 15, 5}},
+    {B::BACK_LOWER_ARM, R, {15, 25, 30, 35, 40, 30, 20, 15}},
 });
 
-// Bow arm out, draw to the cheek, let go at 0.2 s, follow through, lower the bow.
+// Bow arm out a little below the shoulder (the arrow leaves at chest height, low enough
+// to hit a crate), draw to the cheek, let go at 0.2 s, follow through, lower the bow.
 const RigClip BOW_SHOT = Once(0.75f, {
-    {B::FRONT_UPPER_ARM, R, {10, 60, 85, 90, 90, 90, 90, 90, 88, 85, 75, 60, 45, 30, 18, 10}},
+    {B::FRONT_UPPER_ARM, R, {10, 55, 74, 77, 77, 77, 77, 77, 76, 74, 68, 56, 42, 28, 17, 10}},
     {B::FRONT_LOWER_ARM, R, {10, 5, 0, 0, 0, 0, 0, 0, 0, 2, 5, 8, 10, 10, 10, 10}},
-    {B::BOW, R, {0, -55, -85, -90, -90, -90, -90, -90, -88, -85, -70, -55, -40, -25, -10, 0}},
+    {B::BOW, R, {0, -52, -74, -77, -77, -77, -77, -77, -76, -75, -68, -55, -40, -25, -10, 0}},
     {B::BACK_UPPER_ARM, R, {0, 35, -5, -70, -110, -118, -115, -105, -90, -75, -58, -42, -28, -15, -6, 0}},
     {B::BACK_LOWER_ARM, R, {10, 15, 90, 150, 120, 95, 85, 75, 65, 55, 45, 35, 25, 18, 12, 10}},
     {B::TORSO, R, {0, -2, -3, -3, -1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},

@@ -148,5 +148,46 @@ TEST_F(RigAnimatorTest, ClipsAreContinuousThroughEveryKey) {
   check(RigClips::Flinch(), "flinch");
 }
 
+struct StrideCase {
+  const char* label;
+  AnimationState state;
+  float strideSpeed;  // 0: off
+  float groundSpeed;  // units per second the figure moves
+  float expectedRate;
+};
+
+class RigStrideTest : public RigFixture, public ::testing::WithParamInterface<StrideCase> {};
+
+TEST_P(RigStrideTest, RunCadenceFollowsHowFastTheFigureMoves) {
+  const StrideCase& c = GetParam();
+  GameObject& figure = Figure("hero");
+  RigAnimator& a = anim(figure);
+  a.runStrideSpeed = c.strideSpeed;
+  a.SetState(c.state);
+  float x = 0;
+  auto move = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      x += c.groundSpeed / 60;
+      figure.transform().SetPosition({x, 0, 0});
+      test.Frames(1);
+    }
+  };
+  // Let the measured speed settle, then time half a second.
+  move(60);
+  const float before = a.stateTime();
+  move(30);
+  EXPECT_NEAR((a.stateTime() - before) / 0.5f, c.expectedRate, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RigStrideTest,
+    ::testing::Values(StrideCase{"FullSpeed", AnimationState::RUN, 8, 8, 1},
+                      StrideCase{"HalfSpeed", AnimationState::RUN, 8, 4, 0.5f},
+                      StrideCase{"CreepIsNotSlowMotion", AnimationState::RUN, 8, 1, 0.4f},
+                      StrideCase{"FasterThanDrawnIsCapped", AnimationState::RUN, 8, 20, 1.3f},
+                      StrideCase{"OffPlaysAtItsOwnRate", AnimationState::RUN, 0, 2, 1},
+                      StrideCase{"OnlyRunFollows", AnimationState::WALK, 8, 2, 1}),
+    [](const ::testing::TestParamInfo<StrideCase>& param) { return std::string(param.param.label); });
+
 }  // namespace
 }  // namespace platform::rigtest
