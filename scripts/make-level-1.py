@@ -70,7 +70,8 @@ def side_wall(x_pixels, name):
                     "properties": [{"name": "BoxCollider.size", "type": "string", "value": "[1, 40]"}]})
 
 
-place("StartPosition", 2, "StartPosition", point=True)
+# Far enough in that the on-screen joystick (bottom left) never covers the hero at the start.
+place("StartPosition", 5, "StartPosition", point=True)
 side_wall(-TILE, "LeftWall")
 side_wall(COLUMNS * TILE, "RightWall")
 for column in (9, 21, 29, 34, 45, 52):

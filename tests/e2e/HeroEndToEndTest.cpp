@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HeroEndToEndTest,
     ::testing::Values(
         HeroCase{"RunJumpDip", R"({"selectedHero": 0})", {},
-                 "5 click PlayButton\n150 key D down\n186 key Space press\n"
-                 "245 key Space press\n249 key Space press\n253 key Space press\n257 key Space press\n",
+                 "5 click PlayButton\n150 key D down\n164 key Space press\n"
+                 "223 key Space press\n227 key Space press\n231 key Space press\n235 key Space press\n",
                  340, RunsRightAndClearsTheDip},
         // Shot from the top of a jump, over the crates, so only the wall can stop it.
         HeroCase{"StoredBowShoots", R"({"selectedHero": 1, "selectedWeaponPref": 1})", {},

@@ -49,7 +49,7 @@ TEST_F(ShippedContentTest, FirstLevelLoadsAndCratesRestOnItsGround) {
   EXPECT_EQ(chains->chains().size(), 2u);  // the ground, dips included, and the floating platform
   GameObject* start = test.scene().FindByPath("/Levels/level-1/StartPosition");
   ASSERT_NE(start, nullptr);
-  EXPECT_EQ(start->transform().position(), Vec3(2.5f, 3, 0));
+  EXPECT_EQ(start->transform().position(), Vec3(5.5f, 3, 0));
 
   std::vector<GameObject*> crates;
   for (Transform* child : level->transform().children()) {

@@ -1,6 +1,7 @@
 #include "platform/render/NineSlice.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -22,8 +23,13 @@ Axis MakeAxis(int start, int length, int nearInset, int farInset, float destStar
         nearDest *= shrink;
         farDest *= shrink;
     }
+    // Whole-pixel edges: neighbouring patches then share exactly the same edge, where
+    // fractional ones leave a hairline gap or a double-blended line (renderers truncate
+    // or round them differently from patch to patch).
+    const auto snap = [](float edge) { return std::floor(edge + 0.5f); };
     return {{start, start + nearInset, start + length - farInset, start + length},
-            {destStart, destStart + nearDest, destStart + absLength - farDest, destStart + absLength}};
+            {snap(destStart), snap(destStart + nearDest), snap(destStart + absLength - farDest),
+             snap(destStart + absLength)}};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/render/SdlRenderDevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <SDL.h>
@@ -14,17 +15,17 @@ enum class QuadShape { UPRIGHT, TURNED, SLANTED };
 
 bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 
-// Whether the quad's edges follow the screen axes, and which corner is top-left.
-QuadShape ShapeOf(const Quad& quad, int& topLeft) {
+// Whether the quad's edges follow the screen axes.
+QuadShape ShapeOf(const Quad& quad) {
     const Vec2* p = quad.corners.data();
-    topLeft = 0;
-    for (int i = 1; i < 4; ++i)
-        if (p[i].x + p[i].y < p[topLeft].x + p[topLeft].y) topLeft = i;
     bool upright = Near(p[0].y, p[1].y) && Near(p[1].x, p[2].x) && Near(p[2].y, p[3].y) && Near(p[3].x, p[0].x);
     if (upright) return QuadShape::UPRIGHT;
     bool turned = Near(p[0].x, p[1].x) && Near(p[1].y, p[2].y) && Near(p[2].x, p[3].x) && Near(p[3].y, p[0].y);
     return turned ? QuadShape::TURNED : QuadShape::SLANTED;
 }
+
+// The pixels whose centres lie left of (or above) an edge.
+int SnapToPixel(float edge) { return static_cast<int>(std::floor(edge + 0.5f)); }
 
 void SetText(std::string* out, std::string text) {
     if (out) *out = std::move(text);
@@ -48,6 +49,9 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& image) {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = surface_ != nullptr ||
+                (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, bool vsync, std::string* error) {
@@ -115,6 +119,7 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
 }
 
 bool SdlRenderDevice::UpdateTexture(TextureId id, const Image& image) {
+    Flush();
     SDL_Texture* texture = Find(id);
     if (!texture || image.Empty()) return false;
     int w = 0;
@@ -135,6 +140,7 @@ bool SdlRenderDevice::UpdateTexture(TextureId id, const Image& image) {
 void SdlRenderDevice::DestroyTexture(TextureId id) {
     auto found = textures_.find(id);
     if (found == textures_.end()) return;
+    if (batch_.Texture() == found->second) Flush();
     SDL_DestroyTexture(found->second);
     textures_.erase(found);
 }
@@ -156,26 +162,69 @@ void SdlRenderDevice::DrawQuad(TextureId id, const RectF& uv, const Quad& destin
         }
     }
     SDL_Color c = ToSdl(colour);
-    int tlCorner = 0;
-    if (IsHeadless()) {
-        QuadShape shape = ShapeOf(destination, tlCorner);
-        if (shape == QuadShape::TURNED && texture) {
-            DrawTurned(texture, uv, destination, c);
-            return;
-        }
-    }
     const float u[4] = {uv.x, uv.Right(), uv.Right(), uv.x};
     const float v[4] = {uv.y, uv.y, uv.Bottom(), uv.Bottom()};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i)
         vertices[i] = {{destination.corners[i].x, destination.corners[i].y}, c, {u[i], v[i]}};
-    // The software renderer copies upright quads as rectangles, which only comes out
-    // right when the triangles share the screen's top-left to bottom-right diagonal.
-    static const int ALONG_02[6] = {0, 1, 2, 0, 2, 3};
-    static const int ALONG_13[6] = {0, 1, 3, 1, 2, 3};
-    const int* indices = tlCorner % 2 == 0 ? ALONG_02 : ALONG_13;
-    if (SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6) != 0)
+    if (!software_) {
+        if (!batch_.Empty() && batch_.Texture() != texture) Flush();
+        batch_.Add(texture, vertices);
+        return;
+    }
+    QuadShape shape = ShapeOf(destination);
+    if (shape == QuadShape::UPRIGHT) {
+        DrawUpright(texture, uv, destination, c);
+        return;
+    }
+    if (shape == QuadShape::TURNED && texture) {
+        DrawTurned(texture, uv, destination, c);
+        return;
+    }
+    static const int TRIANGLES[6] = {0, 1, 2, 0, 2, 3};
+    if (SDL_RenderGeometry(renderer_, texture, vertices, 4, TRIANGLES, 6) != 0)
         SetError(std::string("cannot draw a quad: ") + SDL_GetError());
+}
+
+void SdlRenderDevice::DrawUpright(SDL_Texture* texture, const RectF& uv, const Quad& destination, SDL_Color c) {
+    // The software renderer truncates a rectangle's position and size on their own, so
+    // neighbours at fractional edges leave a pixel gap between them: snap the edges.
+    const Vec2* p = destination.corners.data();
+    const int left = SnapToPixel(std::min(p[0].x, p[1].x));
+    const int right = SnapToPixel(std::max(p[0].x, p[1].x));
+    const int top = SnapToPixel(std::min(p[0].y, p[3].y));
+    const int bottom = SnapToPixel(std::max(p[0].y, p[3].y));
+    const SDL_Rect dest{left, top, right - left, bottom - top};
+    if (dest.w <= 0 || dest.h <= 0) return;
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &dest);
+        return;
+    }
+    int flip = SDL_FLIP_NONE;
+    if (p[1].x < p[0].x) flip |= SDL_FLIP_HORIZONTAL;
+    if (p[3].y < p[0].y) flip |= SDL_FLIP_VERTICAL;
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const int sx = SnapToPixel(uv.x * static_cast<float>(tw));
+    const int sy = SnapToPixel(uv.y * static_cast<float>(th));
+    const SDL_Rect source{sx, sy, SnapToPixel(uv.Right() * static_cast<float>(tw)) - sx,
+                          SnapToPixel(uv.Bottom() * static_cast<float>(th)) - sy};
+    if (source.w <= 0 || source.h <= 0) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const int result = flip == SDL_FLIP_NONE
+                           ? SDL_RenderCopy(renderer_, texture, &source, &dest)
+                           : SDL_RenderCopyEx(renderer_, texture, &source, &dest, 0.0, nullptr,
+                                              static_cast<SDL_RendererFlip>(flip));
+    if (result != 0) SetError(std::string("cannot draw a quad: ") + SDL_GetError());
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlRenderDevice::Flush() {
+    if (!batch_.Draw(renderer_)) SetError(std::string("cannot draw quads: ") + SDL_GetError());
 }
 
 void SdlRenderDevice::DrawTurned(SDL_Texture* texture, const RectF& uv, const Quad& destination, SDL_Color c) {
@@ -207,19 +256,32 @@ void SdlRenderDevice::DrawTurned(SDL_Texture* texture, const RectF& uv, const Qu
 
 void SdlRenderDevice::FillRect(const RectF& rect, Color colour) {
     if (ClippedAway() || !(colour.a > 0.0f)) return;
+    Flush();
     SDL_Color c = ToSdl(colour);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (software_) {
+        // Truncated like copies (see DrawUpright).
+        const int left = SnapToPixel(rect.x);
+        const int top = SnapToPixel(rect.y);
+        const SDL_Rect r{left, top, SnapToPixel(rect.Right()) - left, SnapToPixel(rect.Bottom()) - top};
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &r);
 }
 
 void SdlRenderDevice::Clear(Color colour) {
+    Flush();
     SDL_Color c = ToSdl(colour);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderDevice::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderDevice::Present() {
+    Flush();
+    SDL_RenderPresent(renderer_);
+}
 
 SizeI SdlRenderDevice::ScreenSize() const {
     SizeI size;
@@ -228,6 +290,7 @@ SizeI SdlRenderDevice::ScreenSize() const {
 }
 
 std::optional<Image> SdlRenderDevice::ReadPixels() {
+    Flush();
     SizeI size = ScreenSize();
     if (size.width <= 0 || size.height <= 0) return std::nullopt;
     Image image(size.width, size.height);
@@ -242,6 +305,8 @@ std::optional<Image> SdlRenderDevice::ReadPixels() {
 }
 
 void SdlRenderDevice::ApplyClip(const std::optional<RectI>& clip) {
+    // What is held was drawn under the clip before this one.
+    Flush();
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

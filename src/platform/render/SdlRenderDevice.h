@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/render/QuadBatch.h"
 #include "platform/render/RenderDevice.h"
 
 struct SDL_Color;
@@ -39,6 +40,11 @@ public:
     std::optional<Image> ReadPixels() override;
 
     bool IsHeadless() const { return surface_ != nullptr; }
+    // SDL's software renderer, headless or on a window.
+    bool IsSoftware() const { return software_; }
+    // Quads are held back and drawn in runs per texture; call before drawing on the
+    // renderer directly. Present, ReadPixels, clears, fills and clips do it themselves.
+    void Flush();
     SDL_Renderer* Renderer() const { return renderer_; }
 
 protected:
@@ -48,10 +54,15 @@ private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* Find(TextureId texture) const;
     void DrawTurned(SDL_Texture* texture, const RectF& uv, const Quad& destination, SDL_Color colour);
+    void DrawUpright(SDL_Texture* texture, const RectF& uv, const Quad& destination, SDL_Color colour);
+    void CopyWhole(SDL_Texture* texture, const RectF& uv, const RectI& destination, double angle, int flip,
+                   SDL_Color colour);
 
     SDL_Renderer* renderer_ = nullptr;
     // Only for headless devices: the picture the software renderer draws into.
     SDL_Surface* surface_ = nullptr;
+    bool software_ = false;
+    QuadBatch batch_;
     TextureId nextTexture_ = 1;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
 };
