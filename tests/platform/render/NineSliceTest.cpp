@@ -125,6 +125,11 @@ TEST_F(NineSliceDrawing, SoftwareRendererLeavesNoSeams) {
 }
 
 TEST_F(NineSliceDrawing, AcceleratedRendererLeavesNoSeams) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's GL driver keeps allocations past exit that the leak checker reports;
+    // the plain build runs this case.
+    GTEST_SKIP() << "not under the address sanitizer";
+#endif
     // SDL's off-screen video driver gives a GL renderer where Mesa is installed.
     if (SDL_VideoInit("offscreen") != 0) GTEST_SKIP() << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("seams", 0, 0, 200, 120, SDL_WINDOW_HIDDEN);
