@@ -27,7 +27,8 @@ def cell(column, row_from_bottom):
     if row_from_bottom == 0:
         return STONE
     if row_from_bottom < height - 1:
-        return EARTH_DEEP if row_from_bottom < height - 2 else EARTH
+        # Deep earth only well under the surface; nearer the top it reads as a dark block.
+        return EARTH_DEEP if row_from_bottom < height - 4 else EARTH
     left = heights[column - 1] if column > 0 else height
     right = heights[column + 1] if column < COLUMNS - 1 else height
     open_left, open_right = left < height, right < height
