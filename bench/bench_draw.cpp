@@ -3,10 +3,10 @@
 // Frames per second of the real window: see docs/render-scene.md (Xvfb).
 #include <benchmark/benchmark.h>
 
-#include "platform/render/SceneDrawSupport.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawPass.h"
 #include "platform/render/NullRenderDevice.h"
+#include "platform/render/SceneDrawSupport.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TestScene.h"
 
@@ -28,8 +28,7 @@ void DrawScene(benchmark::State& state, float spacing) {
   for (int64_t i = 0; i < count; ++i) {
     GameObject& object = ts.Object(std::to_string(i).insert(0, 1, 's'));
     object.transform().SetPosition({-10 + static_cast<float>(i % 50) * spacing,
-                                    -5.5f + static_cast<float>(i / 50) * spacing * 0.25f,
-                                    static_cast<float>(i % 7)});
+                                    -5.5f + static_cast<float>(i / 50) * spacing * 0.25f, static_cast<float>(i % 7)});
     SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
     renderer.sprite = &squares[names[i % 3]];
     renderer.sortingOrder = static_cast<int32_t>(i % 5);

@@ -2,9 +2,8 @@
 // the draw pass onto the game window and presented, vsync off. Needs a display (Xvfb):
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" ./bench_window_draw
 // SDL_RENDER_DRIVER=software or opengl picks the backend; see docs/render-scene.md.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <string>
 
@@ -86,6 +85,9 @@ BENCHMARK(BM_WindowDraw)
     ->ArgNames({"sprites", "scale"})
     ->Args({0, 100})
     ->Args({2000, 100})
-    ->Args({2000, 25})->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->Args({2000, 25})
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,9 +22,9 @@ bool FrameDriver::Click(const std::string& objectName) { return ui_->events.Clic
 
 void FrameDriver::Step(float frameSeconds) {
   const auto size = runtime_.screen().size();
-  const platform::Vec2 pointerSpace = pointerWidth_ > 0 ? platform::Vec2(pointerWidth_, pointerHeight_)
-                                                        : platform::Vec2(static_cast<float>(size.width),
-                                                                         static_cast<float>(size.height));
+  const platform::Vec2 pointerSpace =
+      pointerWidth_ > 0 ? platform::Vec2(pointerWidth_, pointerHeight_)
+                        : platform::Vec2(static_cast<float>(size.width), static_cast<float>(size.height));
   ui_->events.ProcessInput(runtime_.scene(), runtime_.input(), pointerSpace);
   runtime_.scene().Frame(frameSeconds);
 }

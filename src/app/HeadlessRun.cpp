@@ -81,7 +81,8 @@ int RunHeadless(const Options& options) {
   FrameDriver driver(runtime);
   platform::ScriptPlayer player(script.events);
   std::unique_ptr<Screenshots> screenshots;
-  if (!options.screenshotDir.empty()) screenshots = std::make_unique<Screenshots>(runtime, driver, options.screenshotDir);
+  if (!options.screenshotDir.empty())
+    screenshots = std::make_unique<Screenshots>(runtime, driver, options.screenshotDir);
   std::ofstream trace;
   if (!options.trace.empty()) trace.open(options.trace, std::ios::binary);
 

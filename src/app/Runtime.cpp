@@ -43,8 +43,8 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   ads_ = platform::AdsSdk::Create(options_.ads, log_.get());
   if (ads_) ads_->Install(services_);
 
-  scene_ = std::make_unique<platform::Scene>(
-      platform::Scene::Context{log_.get(), settings_.get(), &random_, &services_});
+  scene_ =
+      std::make_unique<platform::Scene>(platform::Scene::Context{log_.get(), settings_.get(), &random_, &services_});
   platform::Physics::Install(*scene_);
 
   loader_ = std::make_unique<platform::SceneLoader>(paths_.content);

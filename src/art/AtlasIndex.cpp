@@ -1,9 +1,8 @@
 #include "art/AtlasIndex.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace game::art {

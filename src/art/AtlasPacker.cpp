@@ -113,11 +113,9 @@ size_t FillPage(const std::vector<PackBox>& boxes, const std::vector<size_t>& or
 
 }  // namespace
 
-PackResult AtlasPacker::Pack(const std::vector<PackBox>& boxes, const std::vector<std::string>& keys,
-                             int maxPageSize) {
+PackResult AtlasPacker::Pack(const std::vector<PackBox>& boxes, const std::vector<std::string>& keys, int maxPageSize) {
   for (size_t i = 0; i < boxes.size(); ++i) {
-    if (boxes[i].width > maxPageSize || boxes[i].height > maxPageSize || boxes[i].width <= 0 ||
-        boxes[i].height <= 0) {
+    if (boxes[i].width > maxPageSize || boxes[i].height > maxPageSize || boxes[i].width <= 0 || boxes[i].height <= 0) {
       throw std::runtime_error("sprite \"" + keys[i] + "\" (" + std::to_string(boxes[i].width) + "x" +
                                std::to_string(boxes[i].height) + " with padding) does not fit a " +
                                std::to_string(maxPageSize) + "x" + std::to_string(maxPageSize) + " page");

@@ -27,8 +27,7 @@ class AtlasPacker {
  public:
   // Boxes are packed in a fixed order (larger first, ties by the given keys) so the layout
   // is the same every run. Throws when a box is larger than a page.
-  static PackResult Pack(const std::vector<PackBox>& boxes, const std::vector<std::string>& keys,
-                         int maxPageSize);
+  static PackResult Pack(const std::vector<PackBox>& boxes, const std::vector<std::string>& keys, int maxPageSize);
 };
 
 }  // namespace game::art

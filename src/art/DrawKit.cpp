@@ -161,8 +161,8 @@ void Sparkle(cairo_t* cr, double cx, double cy, double radius, Rgba colour) {
   cairo_fill(cr);
 }
 
-void PaintBlob(cairo_t* cr, const std::vector<Disc>& discs, double y0, double y1, Rgba top, Rgba bottom,
-               Rgba outline, double outlineWidth) {
+void PaintBlob(cairo_t* cr, const std::vector<Disc>& discs, double y0, double y1, Rgba top, Rgba bottom, Rgba outline,
+               double outlineWidth) {
   cairo_new_path(cr);
   for (const Disc& d : discs) {
     CirclePath(cr, d.x, d.y, d.r + outlineWidth / 2);

@@ -47,8 +47,7 @@ void FillRadial(cairo_t* cr, double cx, double cy, double radius, Rgba inner, Rg
 // Strokes the current path with the house outline and clears it.
 void StrokeOutline(cairo_t* cr, double width = palette::OUTLINE_WIDTH, Rgba colour = palette::OUTLINE);
 // The standard look: soft vertical gradient plus dark outline.
-void PaintShape(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom,
-                double outlineWidth = palette::OUTLINE_WIDTH);
+void PaintShape(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom, double outlineWidth = palette::OUTLINE_WIDTH);
 
 // A soft white shine, clipped to the current path when one is set.
 void Shine(cairo_t* cr, double cx, double cy, double rx, double ry, double strength = 0.55);

@@ -19,10 +19,8 @@ double Length(Point a) { return std::hypot(a.x, a.y); }
 
 // Andrew's monotone chain; counter-clockwise, no collinear points.
 std::vector<Point> ConvexHull(std::vector<Point> points) {
-  std::sort(points.begin(), points.end(),
-            [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  points.erase(std::unique(points.begin(), points.end(),
-                           [](Point a, Point b) { return a.x == b.x && a.y == b.y; }),
+  std::sort(points.begin(), points.end(), [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  points.erase(std::unique(points.begin(), points.end(), [](Point a, Point b) { return a.x == b.x && a.y == b.y; }),
                points.end());
   if (points.size() < 3) {
     return points;

@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     const game::art::BakeSummary summary = game::art::AtlasBaker::Bake(game::art::ArtBook::Collect(), options);
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    std::printf("cavekey-art: baked %d sprites into %d page(s) in %lld ms\n", summary.spriteCount,
-                summary.pageCount, static_cast<long long>(elapsed.count()));
+    std::printf("cavekey-art: baked %d sprites into %d page(s) in %lld ms\n", summary.spriteCount, summary.pageCount,
+                static_cast<long long>(elapsed.count()));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "cavekey-art: %s\n", error.what());
     return 1;

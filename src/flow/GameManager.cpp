@@ -326,7 +326,8 @@ void GameManager::StartAdverts() {
   if (!sdk) return;
   // The log outlives this scene; the callback may come after a reload.
   platform::Log* log = &scene().log();
-  sdk->Initialize([log](const platform::InitializationStatus& status) { log->Write("Ads status: " + status.ToString()); });
+  sdk->Initialize(
+      [log](const platform::InitializationStatus& status) { log->Write("Ads status: " + status.ToString()); });
   loadInterstitial();
 }
 

@@ -2,10 +2,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SmoothDamp.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/core/SmoothDamp.h"
 
 namespace game {
 
@@ -55,8 +55,8 @@ void CharacterController2D::Move(float move, bool /*crouch*/, bool jump) {
   if (!body) return;
   const Vec2 velocity = body->velocity();
   const Vec3 target{move * 10.0f, velocity.y, 0};
-  const Vec3 smoothed =
-      platform::SmoothDamp(Vec3{velocity.x, velocity.y, 0}, target, m_Velocity, m_MovementSmoothing, time().fixedDeltaTime);
+  const Vec3 smoothed = platform::SmoothDamp(Vec3{velocity.x, velocity.y, 0}, target, m_Velocity, m_MovementSmoothing,
+                                             time().fixedDeltaTime);
   body->SetVelocity({smoothed.x, smoothed.y});
   if (m_Grounded && jump) {
     m_Grounded = false;

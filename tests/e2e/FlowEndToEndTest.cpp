@@ -79,10 +79,10 @@ class FlowEndToEndTest : public ::testing::Test {
     const fs::path stateFile = folder / "s.json";
     const fs::path traceFile = folder / "trace.jsonl";
     const fs::path logFile = folder / "log.txt";
-    std::vector<std::string> args = {"--headless",  "--frames",        std::to_string(frames),
-                                     "--script",    (folder / "script.txt").string(),
-                                     "--save-dir",  save.string(),     "--state-out",
-                                     stateFile.string(), "--log",      logFile.string()};
+    std::vector<std::string> args = {
+        "--headless",    "--frames",    std::to_string(frames), "--script",         (folder / "script.txt").string(),
+        "--save-dir",    save.string(), "--state-out",          stateFile.string(), "--log",
+        logFile.string()};
     if (traceEvery > 0) {
       args.insert(args.end(), {"--trace", traceFile.string(), "--trace-every", std::to_string(traceEvery)});
     }
@@ -107,17 +107,15 @@ class FlowEndToEndTest : public ::testing::Test {
     json canvas = json::parse(ReadFile(canvasFile));
     for (json& panel : canvas["children"]) {
       if (panel["name"] != "GamePanel") continue;
-      panel["children"].push_back({{"name", "FailButton"},
-                                   {"components",
-                                    {{{"type", "UiRect"},
-                                      {"anchorMin", {0.5, 0.5}},
-                                      {"anchorMax", {0.5, 0.5}},
-                                      {"sizeDelta", {100, 100}}},
-                                     {{"type", "UiImage"}},
-                                     {{"type", "Button"},
-                                      {"target", "/GameManager"},
-                                      {"operation", "GameManager.LevelFailed"},
-                                      {"navigable", false}}}}});
+      panel["children"].push_back(
+          {{"name", "FailButton"},
+           {"components",
+            {{{"type", "UiRect"}, {"anchorMin", {0.5, 0.5}}, {"anchorMax", {0.5, 0.5}}, {"sizeDelta", {100, 100}}},
+             {{"type", "UiImage"}},
+             {{"type", "Button"},
+              {"target", "/GameManager"},
+              {"operation", "GameManager.LevelFailed"},
+              {"navigable", false}}}}});
     }
     WriteFile(canvasFile, canvas.dump(1));
     return content;
@@ -196,8 +194,8 @@ TEST_F(FlowEndToEndTest, ExitFromPauseReloadsOntoTheStartPanelAtFullSpeed) {
   EXPECT_EQ(Manager(run.state)["gameState"], STARTING);
   EXPECT_EQ(run.state["timeScale"], 1.0);
   EXPECT_TRUE(Active(run.state, "/Canvas/StartPanel"));
-  for (const char* hidden : {"/Canvas/GamePanel", "/Canvas/PausePanel", "/Canvas/LoadingPanel", "/Levels/level-1",
-                             "/Heroes/Hero"}) {
+  for (const char* hidden :
+       {"/Canvas/GamePanel", "/Canvas/PausePanel", "/Canvas/LoadingPanel", "/Levels/level-1", "/Heroes/Hero"}) {
     EXPECT_FALSE(Active(run.state, hidden)) << hidden;
   }
   // A fresh scene: the hero it had shown is gone with the old one.
@@ -288,8 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnlockEndToEndTest,
     ::testing::Values(
         UnlockCase{"BuyCalvo", {{"coin_counter_pref", 250}}, "30 click SelectButton2\n", 2, 50, true, false, false},
-        UnlockCase{"CalvoTooDear", {{"coin_counter_pref", 199}}, "30 click SelectButton2\n", 0, 199, false, false,
-                   true},
+        UnlockCase{
+            "CalvoTooDear", {{"coin_counter_pref", 199}}, "30 click SelectButton2\n", 0, 199, false, false, true},
         UnlockCase{"BuySantaThenCowboy",
                    {{"coin_counter_pref", 450}},
                    "30 click SelectButton3\n40 click SelectButton1\n",
@@ -345,10 +343,11 @@ TEST_P(StoredIndexEndToEndTest, AnIndexOutsideTheGamePlaysLevelZeroWithHeroZeroA
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredIndexEndToEndTest,
-    ::testing::Values(StoredIndexCase{"LevelTooHigh", {{"currentLevelPref", 99}}, "\"currentLevelPref\" 99 names no level"},
-                      StoredIndexCase{"LevelNegative", {{"currentLevelPref", -1}}, "\"currentLevelPref\" -1 names no level"},
-                      StoredIndexCase{"HeroTooHigh", {{"selectedHero", 7}}, "\"selectedHero\" 7 names no hero"},
-                      StoredIndexCase{"HeroNegative", {{"selectedHero", -3}}, "\"selectedHero\" -3 names no hero"}),
+    ::testing::Values(
+        StoredIndexCase{"LevelTooHigh", {{"currentLevelPref", 99}}, "\"currentLevelPref\" 99 names no level"},
+        StoredIndexCase{"LevelNegative", {{"currentLevelPref", -1}}, "\"currentLevelPref\" -1 names no level"},
+        StoredIndexCase{"HeroTooHigh", {{"selectedHero", 7}}, "\"selectedHero\" 7 names no hero"},
+        StoredIndexCase{"HeroNegative", {{"selectedHero", -3}}, "\"selectedHero\" -3 names no hero"}),
     [](const ::testing::TestParamInfo<StoredIndexCase>& p) { return p.param.name; });
 
 struct AdvertCase {

@@ -28,8 +28,8 @@ TEST_F(HeadlessRunTest, ShippedContentPassesTheCheck) {
 
 TEST_F(HeadlessRunTest, RunsTheShippedContentAndWritesItsState) {
   const fs::path state = folder / "s.json";
-  const auto run = RunGame({"--headless", "--frames", "120", "--save-dir", (folder / "save").string(),
-                            "--state-out", state.string()});
+  const auto run = RunGame(
+      {"--headless", "--frames", "120", "--save-dir", (folder / "save").string(), "--state-out", state.string()});
   ASSERT_EQ(run.status, 0) << run.output;
   const auto doc = nlohmann::json::parse(ReadFile(state), nullptr, false);
   ASSERT_TRUE(doc.is_object());
@@ -46,8 +46,9 @@ TEST_F(HeadlessRunTest, SameScriptTwiceGivesIdenticalState) {
   for (int i = 0; i < 2; ++i) {
     const fs::path state = folder / ("s" + std::to_string(i) + ".json");
     const fs::path save = folder / ("save" + std::to_string(i));
-    const auto run = RunGame({"--headless", "--frames", "200", "--seed", "7", "--script", (folder / "walk.txt").string(),
-                              "--save-dir", save.string(), "--state-out", state.string()});
+    const auto run =
+        RunGame({"--headless", "--frames", "200", "--seed", "7", "--script", (folder / "walk.txt").string(),
+                 "--save-dir", save.string(), "--state-out", state.string()});
     ASSERT_EQ(run.status, 0) << run.output;
     dumps[i] = ReadFile(state);
   }

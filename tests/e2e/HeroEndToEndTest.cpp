@@ -82,11 +82,17 @@ class HeroEndToEndTest : public ::testing::TestWithParam<HeroCase> {
     WriteFile(folder / "save" / "settings.json", c.settings);
     WriteFile(folder / "script.txt", c.script);
     const fs::path trace = folder / "trace.jsonl";
-    std::vector<std::string> args = {"--headless",  "--frames",     std::to_string(c.frames),
-                                     "--script",    (folder / "script.txt").string(),
-                                     "--save-dir",  (folder / "save").string(),
-                                     "--trace",     trace.string(),
-                                     "--trace-every", std::to_string(TRACE_EVERY)};
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     std::to_string(c.frames),
+                                     "--script",
+                                     (folder / "script.txt").string(),
+                                     "--save-dir",
+                                     (folder / "save").string(),
+                                     "--trace",
+                                     trace.string(),
+                                     "--trace-every",
+                                     std::to_string(TRACE_EVERY)};
     args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
     const auto run = RunGame(args);
     EXPECT_EQ(run.status, 0) << run.output;
@@ -165,18 +171,27 @@ void JumpsFromTheButton(const Trace& trace) {
 // six has none, so one of the two always counts.
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeroEndToEndTest,
-    ::testing::Values(
-        HeroCase{"RunJumpDip", R"({"selectedHero": 0})", {},
-                 "5 click PlayButton\n150 key D down\n164 key Space press\n"
-                 "223 key Space press\n227 key Space press\n231 key Space press\n235 key Space press\n",
-                 340, RunsRightAndClearsTheDip},
-        // Shot from the top of a jump, over the crates, so only the wall can stop it.
-        HeroCase{"StoredBowShoots", R"({"selectedHero": 1, "selectedWeaponPref": 1})", {},
-                 "5 click PlayButton\n150 key Space press\n"
-                 "165 key Q down\n167 key Q up\n169 key Q down\n171 key Q up\n",
-                 260, ShootsAnArrowThatDiesOnTheRightWall},
-        HeroCase{"TouchJumpButton", R"({"selectedHero": 3, "santaUnLockedPref": 1})", {"--touch"},
-                 "5 click PlayButton\n150 click JumpButton\n", 240, JumpsFromTheButton}),
+    ::testing::Values(HeroCase{"RunJumpDip",
+                               R"({"selectedHero": 0})",
+                               {},
+                               "5 click PlayButton\n150 key D down\n164 key Space press\n"
+                               "223 key Space press\n227 key Space press\n231 key Space press\n235 key Space press\n",
+                               340,
+                               RunsRightAndClearsTheDip},
+                      // Shot from the top of a jump, over the crates, so only the wall can stop it.
+                      HeroCase{"StoredBowShoots",
+                               R"({"selectedHero": 1, "selectedWeaponPref": 1})",
+                               {},
+                               "5 click PlayButton\n150 key Space press\n"
+                               "165 key Q down\n167 key Q up\n169 key Q down\n171 key Q up\n",
+                               260,
+                               ShootsAnArrowThatDiesOnTheRightWall},
+                      HeroCase{"TouchJumpButton",
+                               R"({"selectedHero": 3, "santaUnLockedPref": 1})",
+                               {"--touch"},
+                               "5 click PlayButton\n150 click JumpButton\n",
+                               240,
+                               JumpsFromTheButton}),
     [](const ::testing::TestParamInfo<HeroCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

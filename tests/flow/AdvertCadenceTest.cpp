@@ -76,9 +76,8 @@ TEST_F(AdvertCadenceTest, EachFailureFollowsTheCadence) {
     int next;
   };
   const std::vector<Row> table = {
-      {0, false, false, false, 1}, {0, true, true, false, 1},  {1, false, false, true, 2},
-      {1, true, false, false, 2},  {2, false, false, true, 3}, {2, true, false, false, 3},
-      {3, false, false, false, 1}, {3, true, true, false, 1},
+      {0, false, false, false, 1}, {0, true, true, false, 1},  {1, false, false, true, 2},  {1, true, false, false, 2},
+      {2, false, false, true, 3},  {2, true, false, false, 3}, {3, false, false, false, 1}, {3, true, true, false, 1},
   };
   for (const Row& row : table) {
     ScriptedAds sdk;

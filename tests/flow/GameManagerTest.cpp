@@ -229,7 +229,8 @@ TEST_F(GameManagerTest, ChangeCharacterStoresTheHeroAndShowsItsPicture) {
   Launch();
   s.manager().ChangeCharacter(3);
   EXPECT_EQ(s.settings().GetInt(Constants::SELECTED_HERO_PREF), 3);
-  EXPECT_EQ(s.Find("/Canvas/StartPanel/Portrait").GetComponent<platform::UiImage>()->sprite, &FlowScene::Portraits()[3]);
+  EXPECT_EQ(s.Find("/Canvas/StartPanel/Portrait").GetComponent<platform::UiImage>()->sprite,
+            &FlowScene::Portraits()[3]);
   s.manager().ChangeCharacter(4);
   EXPECT_EQ(s.settings().GetInt(Constants::SELECTED_HERO_PREF), 3);
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/SmoothDamp.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/CharacterController2D.h"
 #include "player/HeroWorld.h"
-#include "platform/core/SmoothDamp.h"
 
 namespace {
 

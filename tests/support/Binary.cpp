@@ -28,7 +28,8 @@ std::string Quote(const std::string& arg) {
 }  // namespace
 
 RunResult RunGame(const std::vector<std::string>& args) {
-  std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + Quote(std::string(CAVEKEY_BUILD_DIR) + "/cavekey");
+  std::string command =
+      "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + Quote(std::string(CAVEKEY_BUILD_DIR) + "/cavekey");
   for (const auto& a : args) command += " " + Quote(a);
   command += " 2>&1";
   RunResult result;

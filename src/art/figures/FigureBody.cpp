@@ -10,8 +10,8 @@ using namespace palette;
 
 // The body from the hem (y 22) up to the neck (y -112), chest to +x.
 void BodyPath(cairo_t* cr) {
-  SmoothClosedPath(cr, {{-36, 22}, {-40, -30}, {-42, -86}, {-30, -110}, {0, -116}, {28, -110}, {42, -90},
-                        {44, -44}, {40, 22}});
+  SmoothClosedPath(
+      cr, {{-36, 22}, {-40, -30}, {-42, -86}, {-30, -110}, {0, -116}, {28, -110}, {42, -90}, {44, -44}, {40, 22}});
 }
 
 void Belt(cairo_t* cr, Rgba band, Rgba buckle) {
@@ -80,8 +80,7 @@ void Armour(cairo_t* cr, const FigureLook& look) {
   StrokeOutline(cr);
   {
     SavedState state(cr);
-    SmoothClosedPath(cr, {{-40, -6}, {-44, -60}, {-38, -104}, {0, -114}, {32, -106}, {46, -82}, {46, -40},
-                          {40, -6}});
+    SmoothClosedPath(cr, {{-40, -6}, {-44, -60}, {-38, -104}, {0, -114}, {32, -106}, {46, -82}, {46, -40}, {40, -6}});
     Shine(cr, 18, -84, 22, 16, 0.6);
   }
   cairo_move_to(cr, 30, -104);

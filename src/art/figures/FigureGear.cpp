@@ -130,20 +130,28 @@ void Bow(cairo_t* cr, const BowLook& b) {
 }
 
 void RegisterGear(ArtBook& book) {
-  AddFigureSprite(book, "sword_1", 64, 240, 32, 196, [](cairo_t* cr) { Sword(cr, {160, 9, GOLD, GOLD_DARK, WOOD_DARK, false}); });
-  AddFigureSprite(book, "sword_2", 64, 240, 28, 196,
-      [](cairo_t* cr) { Sword(cr, {166, 8, STEEL_LIGHT, STEEL_DARK, Hex(0x3a2418), true}); });
-  AddFigureSprite(book, "sword_3", 80, 260, 40, 212,
-      [](cairo_t* cr) { Sword(cr, {184, 14, IRON_LIGHT, IRON_DARK, RED_DARK, false}); });
+  AddFigureSprite(book, "sword_1", 64, 240, 32, 196, [](cairo_t* cr) {
+    Sword(cr, {160, 9, GOLD, GOLD_DARK, WOOD_DARK, false});
+  });
+  AddFigureSprite(book, "sword_2", 64, 240, 28, 196, [](cairo_t* cr) {
+    Sword(cr, {166, 8, STEEL_LIGHT, STEEL_DARK, Hex(0x3a2418), true});
+  });
+  AddFigureSprite(book, "sword_3", 80, 260, 40, 212, [](cairo_t* cr) {
+    Sword(cr, {184, 14, IRON_LIGHT, IRON_DARK, RED_DARK, false});
+  });
   AddFigureSprite(book, "club_1", 80, 230, 36, 198, [](cairo_t* cr) { Club(cr); });
-  AddFigureSprite(book, "dagger_1", 56, 150, 28, 110,
-      [](cairo_t* cr) { Sword(cr, {78, 7, STEEL, STEEL_DARK, Hex(0x45301f), false}); });
-  AddFigureSprite(book, "bow_1", 90, 250, 44, 125,
-      [](cairo_t* cr) { Bow(cr, {WOOD, WOOD_LIGHT, Hex(0x6e4a2c), false, false}); });
-  AddFigureSprite(book, "bow_2", 96, 250, 48, 125,
-      [](cairo_t* cr) { Bow(cr, {Hex(0x5f361a), Hex(0x9a6640), RED, true, false}); });
-  AddFigureSprite(book, "bow_3", 96, 250, 48, 125,
-      [](cairo_t* cr) { Bow(cr, {GOLD_DARK, GOLD_LIGHT, Hex(0x3a6fb0), true, true}); });
+  AddFigureSprite(book, "dagger_1", 56, 150, 28, 110, [](cairo_t* cr) {
+    Sword(cr, {78, 7, STEEL, STEEL_DARK, Hex(0x45301f), false});
+  });
+  AddFigureSprite(book, "bow_1", 90, 250, 44, 125, [](cairo_t* cr) {
+    Bow(cr, {WOOD, WOOD_LIGHT, Hex(0x6e4a2c), false, false});
+  });
+  AddFigureSprite(book, "bow_2", 96, 250, 48, 125, [](cairo_t* cr) {
+    Bow(cr, {Hex(0x5f361a), Hex(0x9a6640), RED, true, false});
+  });
+  AddFigureSprite(book, "bow_3", 96, 250, 48, 125, [](cairo_t* cr) {
+    Bow(cr, {GOLD_DARK, GOLD_LIGHT, Hex(0x3a6fb0), true, true});
+  });
 }
 
 const ArtSet GEAR("figure_gear", RegisterGear);

@@ -83,8 +83,19 @@ void FaceDefault(cairo_t* cr, const FigureLook& look, Rgba iris) {
 }
 
 void HeroHair(cairo_t* cr, const FigureLook& look) {
-  SmoothClosedPath(cr, {{58, -96}, {44, -122}, {8, -134}, {-32, -124}, {-60, -96}, {-66, -60}, {-56, -32},
-                        {-40, -30}, {-30, -58}, {-14, -80}, {12, -90}, {30, -84}, {48, -80}});
+  SmoothClosedPath(cr, {{58, -96},
+                        {44, -122},
+                        {8, -134},
+                        {-32, -124},
+                        {-60, -96},
+                        {-66, -60},
+                        {-56, -32},
+                        {-40, -30},
+                        {-30, -58},
+                        {-14, -80},
+                        {12, -90},
+                        {30, -84},
+                        {48, -80}});
   PaintShape(cr, -134, -30, look.hair.Mix(WHITE, 0.2), look.hair.Mix(OUTLINE, 0.3));
   // A fringe swept forward.
   cairo_new_path(cr);
@@ -201,8 +212,8 @@ void SantaFace(cairo_t* cr, const FigureLook& look) {
   Brow(cr, 28, -90, 50, -92, WHITE, 7);
   Cheek(cr, 34, -56);
   // The big white beard, then the moustache over it.
-  SmoothClosedPath(cr, {{-14, -70}, {10, -50}, {40, -52}, {68, -54}, {74, -26}, {60, 8}, {30, 34},
-                        {0, 26}, {-20, -8}, {-24, -44}});
+  SmoothClosedPath(
+      cr, {{-14, -70}, {10, -50}, {40, -52}, {68, -54}, {74, -26}, {60, 8}, {30, 34}, {0, 26}, {-20, -8}, {-24, -44}});
   FillRadial(cr, 30, -30, 70, WHITE, Hex(0xd3deea));
   StrokeOutline(cr);
   for (double x : {6.0, 26.0, 44.0}) {

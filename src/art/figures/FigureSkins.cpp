@@ -9,8 +9,9 @@ namespace {
 using PartFn = void (*)(cairo_t*, const FigureLook&);
 
 void AddPart(ArtBook& book, const FigureLook& look, const PartFrame& frame, PartFn draw) {
-  AddFigureSprite(book, look.name + "_" + frame.part, frame.width, frame.height, frame.jointX, frame.jointY,
-                  [&look, draw](cairo_t* cr) { draw(cr, look); }, FIGURE_PPU);
+  AddFigureSprite(
+      book, look.name + "_" + frame.part, frame.width, frame.height, frame.jointX, frame.jointY,
+      [&look, draw](cairo_t* cr) { draw(cr, look); }, FIGURE_PPU);
 }
 
 void RegisterFigures(ArtBook& book) {

@@ -105,11 +105,9 @@ void DrawSky(cairo_t* cr) {
 
 void DrawMountains(cairo_t* cr) {
   const std::vector<Peak> far{{80, 150, 0.9}, {330, 110, 0.8}, {560, 170, 1.0}, {800, 125, 0.85}};
-  MountainRange(cr, far, 380, MOUNTAIN_FAR, MOUNTAIN_FAR.Mix(SKY_HORIZON, 0.5), MOUNTAIN.Mix(MOUNTAIN_FAR, 0.3),
-                175);
+  MountainRange(cr, far, 380, MOUNTAIN_FAR, MOUNTAIN_FAR.Mix(SKY_HORIZON, 0.5), MOUNTAIN.Mix(MOUNTAIN_FAR, 0.3), 175);
   const std::vector<Peak> near{{200, 230, 0.75}, {450, 270, 0.9}, {690, 210, 0.7}, {940, 260, 0.8}};
-  MountainRange(cr, near, 430, MOUNTAIN, MOUNTAIN_DARK.Mix(SKY_HORIZON, 0.25), MOUNTAIN_DARK.Mix(OUTLINE, 0.35),
-                262);
+  MountainRange(cr, near, 430, MOUNTAIN, MOUNTAIN_DARK.Mix(SKY_HORIZON, 0.25), MOUNTAIN_DARK.Mix(OUTLINE, 0.35), 262);
   // Haze at the foot so the hills in front separate.
   cairo_rectangle(cr, 0, 380, WIDTH, HEIGHT - 380);
   FillVertical(cr, 380, HEIGHT, SKY_HORIZON.WithAlpha(0), SKY_HORIZON.WithAlpha(0.55));
@@ -138,8 +136,7 @@ void PineTree(cairo_t* cr, double x, double ground, double size) {
     const double base = ground - size * (0.25 + tier * 0.32);
     const double half = size * (0.42 - tier * 0.09);
     cairo_move_to(cr, x - half, base);
-    cairo_curve_to(cr, x - half * 0.4, base - size * 0.2, x - size * 0.05, base - size * 0.42, x,
-                   base - size * 0.5);
+    cairo_curve_to(cr, x - half * 0.4, base - size * 0.2, x - size * 0.05, base - size * 0.42, x, base - size * 0.5);
     cairo_curve_to(cr, x + size * 0.05, base - size * 0.42, x + half * 0.4, base - size * 0.2, x + half, base);
     cairo_close_path(cr);
     FillVertical(cr, base - size * 0.5, base, TREE.Mix(GRASS, 0.3), TREE_DARK);
@@ -352,9 +349,7 @@ void RegisterBackgrounds(ArtBook& book) {
   cloud.name = "cloud_2";
   cloud.width = 192;
   cloud.height = 96;
-  cloud.draw = [](cairo_t* cr) {
-    DrawCloud(cr, {{50, 62, 26}, {92, 44, 32}, {138, 58, 28}, {96, 68, 24}}, 10, 88);
-  };
+  cloud.draw = [](cairo_t* cr) { DrawCloud(cr, {{50, 62, 26}, {92, 44, 32}, {138, 58, 28}, {96, 68, 24}}, 10, 88); };
   book.Add(cloud);
 }
 

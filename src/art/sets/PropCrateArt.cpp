@@ -24,9 +24,9 @@ struct Piece {
 
 const std::vector<Piece>& CratePieces() {
   static const std::vector<Piece> pieces{
-      {18, 16, 76, 27}, {18, 43, 76, 27}, {18, 70, 76, 27},  // inner boards
-      {0, 0, CRATE, 18}, {0, CRATE - 18, CRATE, 18},         // rails
-      {0, 0, 18, CRATE}, {CRATE - 18, 0, 18, CRATE},         // posts
+      {18, 16, 76, 27},  {18, 43, 76, 27},           {18, 70, 76, 27},  // inner boards
+      {0, 0, CRATE, 18}, {0, CRATE - 18, CRATE, 18},                    // rails
+      {0, 0, 18, CRATE}, {CRATE - 18, 0, 18, CRATE},                    // posts
   };
   return pieces;
 }
@@ -95,7 +95,7 @@ void DrawCrate(cairo_t* cr, int stage, double originX, double originY) {
     return;
   }
   const double spread = stage == 2 ? 1.0 : 0.0;
-  const std::vector<Motion> burst{{-6, -14, -0.25}, {8, -4, 0.2}, {-4, 10, -0.15}, {0, -26, 0.18},
+  const std::vector<Motion> burst{{-6, -14, -0.25}, {8, -4, 0.2},   {-4, 10, -0.15}, {0, -26, 0.18},
                                   {0, 14, -0.05},   {-22, 4, -0.3}, {22, 2, 0.32}};
   // Where the boards come to rest, flat on the ground.
   const std::vector<Motion> rest{{-30, 68, 0.05}, {26, 74, -0.08}, {-8, 38, 0.3},  {-6, 86, 0.02},

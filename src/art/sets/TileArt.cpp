@@ -38,7 +38,8 @@ void EarthPattern(cairo_t* cr, const EarthColours& colours, const char* seed) {
   };
   std::vector<Pebble> pebbles;
   for (int i = 0; i < 7; ++i) {
-    pebbles.push_back({rng.Range(0, TILE), rng.Range(0, TILE), rng.Range(6, 12), rng.Range(4, 7), rng.Range(-0.4, 0.4)});
+    pebbles.push_back(
+        {rng.Range(0, TILE), rng.Range(0, TILE), rng.Range(6, 12), rng.Range(4, 7), rng.Range(-0.4, 0.4)});
   }
   std::vector<Point> grains;
   for (int i = 0; i < 18; ++i) {
@@ -99,8 +100,7 @@ void GroundContour(cairo_t* cr, Ends ends, double surface, int blades, const cha
     cairo_line_to(cr, centre - 6, surface);
     cairo_curve_to(cr, centre - 3, surface - height * 0.6, centre + lean - 1, surface - height, centre + lean,
                    surface - height);
-    cairo_curve_to(cr, centre + lean + 1, surface - height, centre + 3, surface - height * 0.6, centre + 6,
-                   surface);
+    cairo_curve_to(cr, centre + lean + 1, surface - height, centre + 3, surface - height * 0.6, centre + 6, surface);
   }
   if (ends.right) {
     cairo_line_to(cr, x1 - CORNER, surface);

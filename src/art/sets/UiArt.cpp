@@ -243,12 +243,12 @@ void RegisterUi(ArtBook& book) {
   book.Add(Button("ui_button_focused", ButtonLook::FOCUSED));
   book.Add(UiSprite("ui_button_round", 128, 128, DrawRoundButton));
   book.Add(UiSprite("ui_slider_back", 256, 48, [](cairo_t* cr) { DrawTrack(cr, 256, 48, false); }, {24, 20, 24, 20}));
-  book.Add(UiSprite("ui_slider_fill", 256, 48,
-                    [](cairo_t* cr) { DrawFill(cr, 256, 48, GOLD_LIGHT, GOLD, GOLD_DARK); }, {24, 20, 24, 20}));
+  book.Add(UiSprite("ui_slider_fill", 256, 48, [](cairo_t* cr) { DrawFill(cr, 256, 48, GOLD_LIGHT, GOLD, GOLD_DARK); },
+                    {24, 20, 24, 20}));
   book.Add(UiSprite("ui_slider_handle", 72, 72, DrawSliderHandle));
   book.Add(UiSprite("ui_bar_back", 256, 48, [](cairo_t* cr) { DrawTrack(cr, 256, 48, true); }, {24, 20, 24, 20}));
-  book.Add(UiSprite("ui_bar_fill_health", 256, 48,
-                    [](cairo_t* cr) { DrawFill(cr, 256, 48, RED_LIGHT, RED, RED_DARK); }, {24, 20, 24, 20}));
+  book.Add(UiSprite("ui_bar_fill_health", 256, 48, [](cairo_t* cr) { DrawFill(cr, 256, 48, RED_LIGHT, RED, RED_DARK); },
+                    {24, 20, 24, 20}));
   book.Add(UiSprite("ui_joystick_base", 256, 256, DrawJoystickBase));
   book.Add(UiSprite("ui_joystick_knob", 128, 128, [](cairo_t* cr) { DrawKnob(cr, 64, 56, 0.92); }));
   book.Add(UiSprite("ui_title", 1024, 320, DrawTitle));

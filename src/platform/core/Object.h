@@ -43,7 +43,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(T* target) : id_(target ? static_cast<const Object*>(target)->Handle() : HandleId{}) {}  // NOLINT
-  Ref(T& target) : Ref(&target) {}  // NOLINT
+  Ref(T& target) : Ref(&target) {}                                                             // NOLINT
 
   T* Get() const {
     if (id_.generation == 0) return nullptr;

@@ -43,9 +43,7 @@ void Transform::SetLocalScale(Vec3 s) {
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vec3 world) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
-}
+void Transform::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
@@ -53,9 +51,7 @@ void Transform::SetRotation(float worldDegrees) {
   SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
-Vec3 Transform::lossyScale() const {
-  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vec3 Transform::lossyScale() const { return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_; }
 
 void Transform::Translate(Vec3 delta) {
   const Vec2 d = Rotate(delta.xy(), rotation());
@@ -67,8 +63,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
   for (const Transform* t = this; t; t = t->parent_) {
     const Vec2 scaled{p.x * t->localScale_.x, p.y * t->localScale_.y};
     const Vec2 turned = Rotate(scaled, t->localRotation_);
-    p = {turned.x + t->localPosition_.x, turned.y + t->localPosition_.y,
-         p.z * t->localScale_.z + t->localPosition_.z};
+    p = {turned.x + t->localPosition_.x, turned.y + t->localPosition_.y, p.z * t->localScale_.z + t->localPosition_.z};
   }
   return p;
 }

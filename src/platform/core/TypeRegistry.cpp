@@ -78,7 +78,8 @@ GameObject& TypeRegistry::CloneNode(Scene& scene, const GameObject& original, Tr
   for (const auto& component : original.components()) {
     auto clone = CloneComponent(*component);
     if (!clone) {
-      scene.log().Write("Instantiate: component of object \"" + original.name + "\" has no registered type; not copied");
+      scene.log().Write("Instantiate: component of object \"" + original.name +
+                        "\" has no registered type; not copied");
       continue;
     }
     Component& added = copy.AttachComponent(std::move(clone));

@@ -57,9 +57,7 @@ template <class C, class B, class V>
 class MemberField final : public FieldInfo {
  public:
   MemberField(std::string n, FieldAccess a, V B::*member) : FieldInfo(std::move(n), a), member_(member) {}
-  Json Dump(const Component& c, const DumpContext& ctx) const override {
-    return FieldTraits<V>::Dump(Get(c), ctx);
-  }
+  Json Dump(const Component& c, const DumpContext& ctx) const override { return FieldTraits<V>::Dump(Get(c), ctx); }
   bool Load(Component& c, const Json& j, LoadContext& ctx) const override {
     return FieldTraits<V>::Load(Get(c), j, ctx);
   }

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-void ContentFaults::Add(const std::string& file, const std::string& message) { lines_.push_back(file + ": " + message); }
+void ContentFaults::Add(const std::string& file, const std::string& message) {
+  lines_.push_back(file + ": " + message);
+}
 
 void ContentFaults::AddAt(const std::string& file, const std::string& objectPath, const std::string& field,
                           const std::string& message) {

@@ -17,8 +17,8 @@ void GroundBuilder::Build(GameObject& layerObject, const TileLayer& layer, Conte
     }
   }
   // One tile is one world unit; the grid's top-left corner sits at y = height.
-  auto chains = TileOutline::Build(solid, grid->width(), grid->height(), 1.0f,
-                                   Vec2(0, static_cast<float>(grid->height())));
+  auto chains =
+      TileOutline::Build(solid, grid->width(), grid->height(), 1.0f, Vec2(0, static_cast<float>(grid->height())));
   layerObject.AddComponent<GroundCollider>().SetChains(std::move(chains));
 }
 

@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::array<const char*, 10> OBJECT_KEYS = {"name",  "tag",      "layer",  "active",     "position",
+constexpr std::array<const char*, 10> OBJECT_KEYS = {"name",     "tag",   "layer",  "active",     "position",
                                                      "rotation", "scale", "prefab", "components", "children"};
 
 bool IsObjectKey(const std::string& key) {

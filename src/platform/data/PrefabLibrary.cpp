@@ -15,7 +15,8 @@ PrefabLibrary::Lookup PrefabLibrary::Get(const std::string& name, int nesting) {
     return {};
   }
   std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(reader_.contentDir() / name, ec))) return {nullptr, true};
+  if (!std::filesystem::exists(std::filesystem::symlink_status(reader_.contentDir() / name, ec)))
+    return {nullptr, true};
 
   Entry entry;
   loading_.insert(name);

@@ -78,9 +78,9 @@ void SceneBuilder::LoadField(Component& component, const std::string& type, cons
   if (field.tiledObjectId >= 0) {
     Json value = nullptr;
     if (field.tiledObjectId > 0) {
-      const auto it = tiledObjects_.find({component.transform().parent() ? &component.transform().parent()->gameObject()
-                                                                          : nullptr,
-                                          field.tiledObjectId});
+      const auto it =
+          tiledObjects_.find({component.transform().parent() ? &component.transform().parent()->gameObject() : nullptr,
+                              field.tiledObjectId});
       if (it == tiledObjects_.end()) return fault("no object with id " + std::to_string(field.tiledObjectId));
       // "." from the target itself names exactly that object, whatever its siblings are called.
       ctx.root = &it->second->transform();
@@ -120,7 +120,8 @@ void SceneBuilder::Validate() {
       const Json value = field->Dump(*m.component, dump);
       if (value.is_array()) {
         for (size_t i = 0; i < value.size(); ++i) {
-          if (value[i].is_null()) validator.Fault(*m.component, field->name, "list entry " + std::to_string(i) + " is not set");
+          if (value[i].is_null())
+            validator.Fault(*m.component, field->name, "list entry " + std::to_string(i) + " is not set");
         }
       } else if (!field->optional) {
         validator.Fault(*m.component, field->name, "reference is not set");

@@ -59,7 +59,8 @@ void SceneLoader::ReadScene(const Json& json) {
   if (!levels) return;
   const JsonFields levelFields(*levels, [&](const std::string& m) { parseFaults_.Add(file, "levels: " + m); });
   for (const auto& item : levels->items()) {
-    if (item.key() != "parent" && item.key() != "files") parseFaults_.Add(file, "levels: unknown key \"" + item.key() + "\"");
+    if (item.key() != "parent" && item.key() != "files")
+      parseFaults_.Add(file, "levels: unknown key \"" + item.key() + "\"");
   }
   levelsParent_ = levelFields.Text("parent", true).value_or("");
   if (!levelsParent_.empty() && levelsParent_.front() != '/') levelsParent_ = "/" + levelsParent_;
@@ -72,7 +73,8 @@ void SceneLoader::ReadScene(const Json& json) {
     std::string error;
     const auto name = entry.is_string() ? ContentReader::Resolve("", entry.get<std::string>(), error) : std::nullopt;
     if (!name) {
-      parseFaults_.Add(file, "levels: file " + std::to_string(i) + ": " + (entry.is_string() ? error : "expected a text"));
+      parseFaults_.Add(file,
+                       "levels: file " + std::to_string(i) + ": " + (entry.is_string() ? error : "expected a text"));
       continue;
     }
     if (!names.insert(ContentReader::StemOf(*name)).second) {

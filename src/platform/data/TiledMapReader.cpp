@@ -119,7 +119,8 @@ std::optional<ObjectPlan> TiledMapReader::ReadMap(const Json& json, const std::s
   map.folder = ContentReader::FolderOf(file);
   const size_t before = faults_.size();
   const JsonFields top(json, [&](const std::string& m) { Fault(map, m); });
-  if (const auto type = top.Text("type"); type && *type != "map") Fault(map, "\"type\" is \"" + *type + "\", not \"map\"");
+  if (const auto type = top.Text("type"); type && *type != "map")
+    Fault(map, "\"type\" is \"" + *type + "\", not \"map\"");
   if (const auto orientation = top.Text("orientation", true); orientation && *orientation != "orthogonal") {
     Fault(map, "only orthogonal maps are supported, this one is " + *orientation);
   }
@@ -215,7 +216,8 @@ const std::string* TiledMapReader::SpriteOf(const Map& map, uint32_t gid, std::s
   }
   const int local = static_cast<int>(id - owner->firstGid);
   const std::string* sprite = owner->set->SpriteOf(local);
-  if (!sprite) error = "tile " + std::to_string(local) + " of tileset \"" + owner->set->name() + "\" has no sprite name";
+  if (!sprite)
+    error = "tile " + std::to_string(local) + " of tileset \"" + owner->set->name() + "\" has no sprite name";
   return sprite;
 }
 

@@ -132,9 +132,7 @@ void Input::ReleaseAll() {
   RefreshButtons();
 }
 
-void Input::SetJoystickOverride(float value) {
-  joystickOverride_ = std::isfinite(value) ? Clamp(value, -1, 1) : 0.0f;
-}
+void Input::SetJoystickOverride(float value) { joystickOverride_ = std::isfinite(value) ? Clamp(value, -1, 1) : 0.0f; }
 
 void Input::SetStickDeadZone(float deadZone) {
   // Below 1, so the rescaling past the dead zone never divides by zero.

@@ -24,7 +24,8 @@ InputBindings InputBindings::Defaults() {
   b.buttons.push_back({"Jump", {SDLK_SPACE, SDLK_w, SDLK_UP}, {SDL_CONTROLLER_BUTTON_A}});
   b.buttons.push_back({"Submit", {SDLK_RETURN, SDLK_KP_ENTER}, {SDL_CONTROLLER_BUTTON_A}});
   // The phone's back key arrives as AC Back.
-  b.buttons.push_back({"Cancel", {SDLK_ESCAPE, SDLK_AC_BACK}, {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_BACK}});
+  b.buttons.push_back(
+      {"Cancel", {SDLK_ESCAPE, SDLK_AC_BACK}, {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_BACK}});
   return b;
 }
 

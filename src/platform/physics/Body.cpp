@@ -1,8 +1,8 @@
 #include "platform/physics/Body.h"
 
-#include <algorithm>
-
 #include <box2d/box2d.h>
+
+#include <algorithm>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -14,9 +14,12 @@ namespace {
 
 b2BodyType ToB2(BodyType type) {
   switch (type) {
-    case BodyType::KINEMATIC: return b2_kinematicBody;
-    case BodyType::STATIC: return b2_staticBody;
-    case BodyType::DYNAMIC: break;
+    case BodyType::KINEMATIC:
+      return b2_kinematicBody;
+    case BodyType::STATIC:
+      return b2_staticBody;
+    case BodyType::DYNAMIC:
+      break;
   }
   return b2_dynamicBody;
 }
@@ -31,7 +34,8 @@ void Body::Describe(TypeBuilder<Body>& t) {
   t.Property<float>(
       "mass", [](const Body& b) { return b.mass_; }, [](Body& b, const float& v) { b.SetMass(v); });
   t.Property<bool>(
-      "useAutoMass", [](const Body& b) { return b.useAutoMass(); }, [](Body& b, const bool& v) { b.SetUseAutoMass(v); });
+      "useAutoMass", [](const Body& b) { return b.useAutoMass(); },
+      [](Body& b, const bool& v) { b.SetUseAutoMass(v); });
   t.Property<float>(
       "gravityScale", [](const Body& b) { return b.gravityScale(); },
       [](Body& b, const float& v) { b.SetGravityScale(v); });

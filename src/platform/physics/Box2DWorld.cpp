@@ -1,9 +1,9 @@
 #include "platform/physics/Box2DWorld.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <box2d/box2d.h>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Scene.h"
@@ -514,8 +514,8 @@ void Box2DWorld::WriteBack() {
 
 void Box2DWorld::CollectEvents() {
   auto queue = [&](EventKind kind, PairKey key, const ContactPair& pair) {
-    PendingEvent e{kind, key, Ref<Collider>(pair.a), Ref<Collider>(pair.b), {}, {}, pair.points, pair.normal,
-                   pair.velocityA, pair.velocityB};
+    PendingEvent e{kind, key,         Ref<Collider>(pair.a), Ref<Collider>(pair.b), {},
+                   {},   pair.points, pair.normal,           pair.velocityA,        pair.velocityB};
     if (Body* body = pair.a->body_) e.bodyObjectA = Ref<GameObject>(&body->gameObject());
     if (Body* body = pair.b->body_) e.bodyObjectB = Ref<GameObject>(&body->gameObject());
     queue_.push_back(std::move(e));
@@ -613,11 +613,21 @@ void Box2DWorld::DeliverOne(const PendingEvent& event) {
       if (!object || IsGone(*object) || !otherRef) continue;
       scene_->SendToBehaviours(*object, [&](Behaviour& behaviour) {
         switch (event.kind) {
-          case EventKind::TRIGGER_ENTER: behaviour.OnTriggerEnter(other); break;
-          case EventKind::TRIGGER_STAY: behaviour.OnTriggerStay(other); break;
-          case EventKind::TRIGGER_EXIT: behaviour.OnTriggerExit(other); break;
-          case EventKind::COLLISION_ENTER: behaviour.OnCollisionEnter(data); break;
-          case EventKind::COLLISION_EXIT: behaviour.OnCollisionExit(data); break;
+          case EventKind::TRIGGER_ENTER:
+            behaviour.OnTriggerEnter(other);
+            break;
+          case EventKind::TRIGGER_STAY:
+            behaviour.OnTriggerStay(other);
+            break;
+          case EventKind::TRIGGER_EXIT:
+            behaviour.OnTriggerExit(other);
+            break;
+          case EventKind::COLLISION_ENTER:
+            behaviour.OnCollisionEnter(data);
+            break;
+          case EventKind::COLLISION_EXIT:
+            behaviour.OnCollisionExit(data);
+            break;
         }
       });
     }
@@ -658,8 +668,7 @@ std::vector<Collider*> Box2DWorld::OverlapBoxAll(Vec2 centre, Vec2 size, float a
   return query.found;
 }
 
-std::optional<RaycastHit> Box2DWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
-                                              uint32_t layerMask) const {
+std::optional<RaycastHit> Box2DWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) const {
   const float length = direction.Length();
   if (!(length > 0) || !(distance > 0) || !std::isfinite(distance)) return std::nullopt;
   const Vec2 end = origin + direction * (distance / length);

@@ -62,8 +62,7 @@ class Collider : public Component {
     t.template Property<Vec2>(
         "offset", [](const C& c) { return c.offset(); }, [](C& c, const Vec2& v) { c.SetOffset(v); });
     t.template Property<PhysicsMaterial>(
-        "material", [](const C& c) { return c.material(); },
-        [](C& c, const PhysicsMaterial& v) { c.SetMaterial(v); });
+        "material", [](const C& c) { return c.material(); }, [](C& c, const PhysicsMaterial& v) { c.SetMaterial(v); });
     t.template Property<float>(
         "density", [](const C& c) { return c.density(); }, [](C& c, const float& v) { c.SetDensity(v); });
   }

@@ -5,9 +5,7 @@
 namespace platform {
 namespace {
 
-Collider* ColliderOf(b2Fixture* fixture) {
-  return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
-}
+Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
 Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
 
@@ -105,4 +103,3 @@ void ContactTracker::Clear() {
 }
 
 }  // namespace platform
-

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <box2d/box2d.h>
+
 #include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "platform/core/Math.h"
 

@@ -77,8 +77,8 @@ std::optional<RaycastHit> Physics::Raycast(const Scene& scene, Vec2 origin, Vec2
   return world ? world->Raycast(origin, direction, distance, layerMask) : std::nullopt;
 }
 
-GroundCollider& Physics::AddGroundChains(Scene& scene, std::vector<std::vector<Vec2>> chains, float friction,
-                                         int layer, Transform* parent, const std::string& name) {
+GroundCollider& Physics::AddGroundChains(Scene& scene, std::vector<std::vector<Vec2>> chains, float friction, int layer,
+                                         Transform* parent, const std::string& name) {
   GameObject& ground = scene.CreateObject(name, parent);
   ground.layer = layer;
   auto& collider = ground.AddComponent<GroundCollider>();

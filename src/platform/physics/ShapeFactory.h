@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <box2d/box2d.h>
+
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/physics/ColliderShape.h"

@@ -18,8 +18,8 @@ struct Edge {
 
 }  // namespace
 
-std::vector<std::vector<Vec2>> TileOutline::Build(const std::vector<bool>& solid, int width, int height,
-                                                  float tileSize, Vec2 origin) {
+std::vector<std::vector<Vec2>> TileOutline::Build(const std::vector<bool>& solid, int width, int height, float tileSize,
+                                                  Vec2 origin) {
   if (width <= 0 || height <= 0 || !(tileSize > 0)) return {};
   const auto cells = static_cast<size_t>(width) * static_cast<size_t>(height);
   // Grid with y up: cell (x, y) is Tiled row height-1-y. Missing entries are empty.

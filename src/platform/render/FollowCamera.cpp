@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SmoothDamp.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/core/SmoothDamp.h"
 
 namespace platform {
 

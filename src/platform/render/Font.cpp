@@ -1,12 +1,12 @@
 #include "platform/render/Font.h"
 
+#include <stb_truetype.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
-
-#include <stb_truetype.h>
 
 #include "platform/render/TextLayout.h"
 
@@ -17,7 +17,7 @@ namespace {
 std::atomic<std::uint64_t> nextFontId{1};
 
 float Scale(const stbtt_fontinfo& info, float pixelSize) {
-    return stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(Font::PixelSize(pixelSize)));
+  return stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(Font::PixelSize(pixelSize)));
 }
 
 }  // namespace
@@ -27,99 +27,99 @@ Font::Font() : info_(std::make_unique<stbtt_fontinfo>()), id_(nextFontId++) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::LoadFile(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path.string() + ": cannot open the font";
-        return nullptr;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string why;
-    auto font = FromMemory(std::move(bytes), &why);
-    if (!font && error) *error = path.string() + ": " + why;
-    return font;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path.string() + ": cannot open the font";
+    return nullptr;
+  }
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string why;
+  auto font = FromMemory(std::move(bytes), &why);
+  if (!font && error) *error = path.string() + ": " + why;
+  return font;
 }
 
 std::unique_ptr<Font> Font::FromMemory(std::vector<std::uint8_t> bytes, std::string* error) {
-    std::unique_ptr<Font> font(new Font());
-    font->bytes_ = std::move(bytes);
-    // stb_truetype trusts its input; at least make sure the header it reads is there.
-    int offset = font->bytes_.size() >= 12 ? stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0) : -1;
-    if (offset < 0 || !stbtt_InitFont(font->info_.get(), font->bytes_.data(), offset)) {
-        if (error) *error = "not a TrueType font";
-        return nullptr;
-    }
-    return font;
+  std::unique_ptr<Font> font(new Font());
+  font->bytes_ = std::move(bytes);
+  // stb_truetype trusts its input; at least make sure the header it reads is there.
+  int offset = font->bytes_.size() >= 12 ? stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0) : -1;
+  if (offset < 0 || !stbtt_InitFont(font->info_.get(), font->bytes_.data(), offset)) {
+    if (error) *error = "not a TrueType font";
+    return nullptr;
+  }
+  return font;
 }
 
 int Font::PixelSize(float requested) {
-    if (!(requested >= MIN_PIXEL_SIZE)) return MIN_PIXEL_SIZE;
-    if (requested >= MAX_PIXEL_SIZE) return MAX_PIXEL_SIZE;
-    return static_cast<int>(std::lround(requested));
+  if (!(requested >= MIN_PIXEL_SIZE)) return MIN_PIXEL_SIZE;
+  if (requested >= MAX_PIXEL_SIZE) return MAX_PIXEL_SIZE;
+  return static_cast<int>(std::lround(requested));
 }
 
 FontMetrics Font::Metrics(float pixelSize) const {
-    int ascent = 0;
-    int descent = 0;
-    int lineGap = 0;
-    stbtt_GetFontVMetrics(info_.get(), &ascent, &descent, &lineGap);
-    float scale = Scale(*info_, pixelSize);
-    FontMetrics m;
-    m.ascent = ascent * scale;
-    m.descent = -descent * scale;
-    m.lineGap = lineGap * scale;
-    m.lineHeight = m.ascent + m.descent + m.lineGap;
-    return m;
+  int ascent = 0;
+  int descent = 0;
+  int lineGap = 0;
+  stbtt_GetFontVMetrics(info_.get(), &ascent, &descent, &lineGap);
+  float scale = Scale(*info_, pixelSize);
+  FontMetrics m;
+  m.ascent = ascent * scale;
+  m.descent = -descent * scale;
+  m.lineGap = lineGap * scale;
+  m.lineHeight = m.ascent + m.descent + m.lineGap;
+  return m;
 }
 
 int Font::GlyphIndex(char32_t codePoint) const {
-    auto found = glyphIndexes_.find(codePoint);
-    if (found != glyphIndexes_.end()) return found->second;
-    int index = codePoint <= 0x10FFFF ? stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codePoint)) : 0;
-    glyphIndexes_.emplace(codePoint, index);
-    return index;
+  auto found = glyphIndexes_.find(codePoint);
+  if (found != glyphIndexes_.end()) return found->second;
+  int index = codePoint <= 0x10FFFF ? stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codePoint)) : 0;
+  glyphIndexes_.emplace(codePoint, index);
+  return index;
 }
 
 float Font::Advance(int glyphIndex, float pixelSize) const {
-    int advance = 0;
-    int bearing = 0;
-    stbtt_GetGlyphHMetrics(info_.get(), glyphIndex, &advance, &bearing);
-    return advance * Scale(*info_, pixelSize);
+  int advance = 0;
+  int bearing = 0;
+  stbtt_GetGlyphHMetrics(info_.get(), glyphIndex, &advance, &bearing);
+  return advance * Scale(*info_, pixelSize);
 }
 
 float Font::Kerning(int leftGlyph, int rightGlyph, float pixelSize) const {
-    return stbtt_GetGlyphKernAdvance(info_.get(), leftGlyph, rightGlyph) * Scale(*info_, pixelSize);
+  return stbtt_GetGlyphKernAdvance(info_.get(), leftGlyph, rightGlyph) * Scale(*info_, pixelSize);
 }
 
 TextExtent Font::Measure(std::string_view text, float pixelSize, float wrapWidth) const {
-    TextLayout layout(*this, pixelSize, text, wrapWidth);
-    return {layout.Width(), layout.Height(), static_cast<int>(layout.Lines().size())};
+  TextLayout layout(*this, pixelSize, text, wrapWidth);
+  return {layout.Width(), layout.Height(), static_cast<int>(layout.Lines().size())};
 }
 
 const FontGlyph& Font::Glyph(int glyphIndex, float pixelSize) {
-    int size = PixelSize(pixelSize);
-    auto key = std::make_pair(size, glyphIndex);
-    auto found = glyphs_.find(key);
-    if (found != glyphs_.end()) return found->second;
+  int size = PixelSize(pixelSize);
+  auto key = std::make_pair(size, glyphIndex);
+  auto found = glyphs_.find(key);
+  if (found != glyphs_.end()) return found->second;
 
-    FontGlyph glyph;
-    float scale = Scale(*info_, pixelSize);
-    int x0 = 0;
-    int y0 = 0;
-    int x1 = 0;
-    int y1 = 0;
-    stbtt_GetGlyphBitmapBox(info_.get(), glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
-    int w = x1 - x0;
-    int h = y1 - y0;
-    if (w > 0 && h > 0 && !stbtt_IsGlyphEmpty(info_.get(), glyphIndex)) {
-        std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
-        stbtt_MakeGlyphBitmap(info_.get(), coverage.data(), w, h, w, scale, scale, glyphIndex);
-        GlyphAtlas::Placement placement = atlas_.Insert(w, h, coverage.data(), w);
-        glyph.page = placement.page;
-        glyph.atlasRect = placement.rect;
-        glyph.offsetX = x0;
-        glyph.offsetY = y0;
-    }
-    return glyphs_.emplace(key, glyph).first->second;
+  FontGlyph glyph;
+  float scale = Scale(*info_, pixelSize);
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  stbtt_GetGlyphBitmapBox(info_.get(), glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
+  int w = x1 - x0;
+  int h = y1 - y0;
+  if (w > 0 && h > 0 && !stbtt_IsGlyphEmpty(info_.get(), glyphIndex)) {
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
+    stbtt_MakeGlyphBitmap(info_.get(), coverage.data(), w, h, w, scale, scale, glyphIndex);
+    GlyphAtlas::Placement placement = atlas_.Insert(w, h, coverage.data(), w);
+    glyph.page = placement.page;
+    glyph.atlasRect = placement.rect;
+    glyph.offsetX = x0;
+    glyph.offsetY = y0;
+  }
+  return glyphs_.emplace(key, glyph).first->second;
 }
 
 }  // namespace platform

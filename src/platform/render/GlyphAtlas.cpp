@@ -5,37 +5,36 @@
 namespace platform {
 
 bool GlyphAtlas::Place(Shelves& page, int w, int h) {
-    int side = page.image.Width();
-    if (page.cursorX + w <= side && page.shelfY + std::max(h, page.shelfHeight) <= page.image.Height()) return true;
-    if (w > side || page.shelfY + page.shelfHeight + h > page.image.Height()) return false;
-    page.shelfY += page.shelfHeight;
-    page.shelfHeight = 0;
-    page.cursorX = 0;
-    return true;
+  int side = page.image.Width();
+  if (page.cursorX + w <= side && page.shelfY + std::max(h, page.shelfHeight) <= page.image.Height()) return true;
+  if (w > side || page.shelfY + page.shelfHeight + h > page.image.Height()) return false;
+  page.shelfY += page.shelfHeight;
+  page.shelfHeight = 0;
+  page.cursorX = 0;
+  return true;
 }
 
 GlyphAtlas::Placement GlyphAtlas::Insert(int w, int h, const std::uint8_t* coverage, int stride) {
-    if (w <= 0 || h <= 0 || !coverage) return {};
-    int paddedW = w + 2 * PADDING;
-    int paddedH = h + 2 * PADDING;
-    if (paddedW > Image::MAX_SIDE || paddedH > Image::MAX_SIDE) return {};
-    if (pages_.empty() || !Place(pages_.back(), paddedW, paddedH)) {
-        Shelves fresh;
-        int side = std::max(PAGE_SIDE, std::max(paddedW, paddedH));
-        fresh.image = Image(side, side, Rgba8{255, 255, 255, 0});
-        pages_.push_back(std::move(fresh));
-    }
-    Shelves& page = pages_.back();
-    Placement placement{static_cast<int>(pages_.size()) - 1,
-                        {page.cursorX + PADDING, page.shelfY + PADDING, w, h}};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            page.image.SetPixel(placement.rect.x + x, placement.rect.y + y,
-                                Rgba8{255, 255, 255, coverage[static_cast<std::size_t>(y) * stride + x]});
-    page.cursorX += paddedW;
-    page.shelfHeight = std::max(page.shelfHeight, paddedH);
-    ++page.revision;
-    return placement;
+  if (w <= 0 || h <= 0 || !coverage) return {};
+  int paddedW = w + 2 * PADDING;
+  int paddedH = h + 2 * PADDING;
+  if (paddedW > Image::MAX_SIDE || paddedH > Image::MAX_SIDE) return {};
+  if (pages_.empty() || !Place(pages_.back(), paddedW, paddedH)) {
+    Shelves fresh;
+    int side = std::max(PAGE_SIDE, std::max(paddedW, paddedH));
+    fresh.image = Image(side, side, Rgba8{255, 255, 255, 0});
+    pages_.push_back(std::move(fresh));
+  }
+  Shelves& page = pages_.back();
+  Placement placement{static_cast<int>(pages_.size()) - 1, {page.cursorX + PADDING, page.shelfY + PADDING, w, h}};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      page.image.SetPixel(placement.rect.x + x, placement.rect.y + y,
+                          Rgba8{255, 255, 255, coverage[static_cast<std::size_t>(y) * stride + x]});
+  page.cursorX += paddedW;
+  page.shelfHeight = std::max(page.shelfHeight, paddedH);
+  ++page.revision;
+  return placement;
 }
 
 }  // namespace platform

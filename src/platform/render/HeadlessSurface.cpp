@@ -12,8 +12,8 @@ constexpr int MAX_SIDE = 8192;
 std::unique_ptr<HeadlessSurface> HeadlessSurface::Create(SizeI size, std::string* error) {
   if (size.width <= 0 || size.height <= 0 || size.width > MAX_SIDE || size.height > MAX_SIDE) {
     if (error) {
-      *error = "screenshot size " + std::to_string(size.width) + "x" + std::to_string(size.height) +
-               " is outside 1.." + std::to_string(MAX_SIDE);
+      *error = "screenshot size " + std::to_string(size.width) + "x" + std::to_string(size.height) + " is outside 1.." +
+               std::to_string(MAX_SIDE);
     }
     return nullptr;
   }

@@ -9,8 +9,8 @@ namespace platform {
 
 // One piece of a nine-slice: a source rectangle on the page and where it goes.
 struct NineSlicePatch {
-    RectI source;
-    RectF destination;
+  RectI source;
+  RectF destination;
 };
 
 // Splits a sprite so that its corners keep their size (times borderScale), its edges

@@ -19,7 +19,9 @@ constexpr int32_t MAX_PARTICLES = 10000;
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-Color Lerp(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
+Color Lerp(Color a, Color b, float t) {
+  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
 
 }  // namespace
 

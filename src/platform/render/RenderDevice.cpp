@@ -10,132 +10,132 @@ namespace platform {
 namespace {
 
 RectF UvOf(const RectI& r, SizeI page) {
-    if (page.width <= 0 || page.height <= 0) return {};
-    float w = static_cast<float>(page.width);
-    float h = static_cast<float>(page.height);
-    return {r.x / w, r.y / h, r.w / w, r.h / h};
+  if (page.width <= 0 || page.height <= 0) return {};
+  float w = static_cast<float>(page.width);
+  float h = static_cast<float>(page.height);
+  return {r.x / w, r.y / h, r.w / w, r.h / h};
 }
 
 }  // namespace
 
 void RenderDevice::PushClip(const RectI& rect) {
-    clips_.push_back(clips_.empty() ? rect : rect.Intersect(clips_.back()));
-    ApplyClip(clips_.back());
+  clips_.push_back(clips_.empty() ? rect : rect.Intersect(clips_.back()));
+  ApplyClip(clips_.back());
 }
 
 void RenderDevice::PopClip() {
-    if (clips_.empty()) return;
-    clips_.pop_back();
-    ApplyClip(CurrentClip());
+  if (clips_.empty()) return;
+  clips_.pop_back();
+  ApplyClip(CurrentClip());
 }
 
 std::optional<RectI> RenderDevice::CurrentClip() const {
-    if (clips_.empty()) return std::nullopt;
-    return clips_.back();
+  if (clips_.empty()) return std::nullopt;
+  return clips_.back();
 }
 
 bool RenderDevice::ClippedAway() const { return !clips_.empty() && clips_.back().Empty(); }
 
 bool RenderDevice::UseAtlas(const SpriteAtlas& atlas) {
-    if (atlas.Revision() == atlasRevision_ && !pageTextures_.empty()) return true;
-    for (TextureId texture : pageTextures_) DestroyTexture(texture);
-    pageTextures_.clear();
-    pageSizes_.clear();
-    bool ok = true;
-    for (int i = 0; i < atlas.PageCount(); ++i) {
-        const Image& page = atlas.Page(i);
-        TextureId texture = page.Empty() ? NO_TEXTURE : CreateTexture(page);
-        ok = ok && (page.Empty() || texture != NO_TEXTURE);
-        pageTextures_.push_back(texture);
-        pageSizes_.push_back(page.Size());
-    }
-    atlasRevision_ = atlas.Revision();
-    return ok;
+  if (atlas.Revision() == atlasRevision_ && !pageTextures_.empty()) return true;
+  for (TextureId texture : pageTextures_) DestroyTexture(texture);
+  pageTextures_.clear();
+  pageSizes_.clear();
+  bool ok = true;
+  for (int i = 0; i < atlas.PageCount(); ++i) {
+    const Image& page = atlas.Page(i);
+    TextureId texture = page.Empty() ? NO_TEXTURE : CreateTexture(page);
+    ok = ok && (page.Empty() || texture != NO_TEXTURE);
+    pageTextures_.push_back(texture);
+    pageSizes_.push_back(page.Size());
+  }
+  atlasRevision_ = atlas.Revision();
+  return ok;
 }
 
 TextureId RenderDevice::PageTexture(int page) const {
-    if (page < 0 || page >= static_cast<int>(pageTextures_.size())) return NO_TEXTURE;
-    return pageTextures_[static_cast<std::size_t>(page)];
+  if (page < 0 || page >= static_cast<int>(pageTextures_.size())) return NO_TEXTURE;
+  return pageTextures_[static_cast<std::size_t>(page)];
 }
 
 RectF RenderDevice::SpriteUv(const Sprite& sprite) const {
-    if (sprite.page < 0 || sprite.page >= static_cast<int>(pageSizes_.size())) return {};
-    return UvOf(sprite.rect, pageSizes_[static_cast<std::size_t>(sprite.page)]);
+  if (sprite.page < 0 || sprite.page >= static_cast<int>(pageSizes_.size())) return {};
+  return UvOf(sprite.rect, pageSizes_[static_cast<std::size_t>(sprite.page)]);
 }
 
 void RenderDevice::DrawSprite(const Sprite& sprite, const Quad& destination, Color colour) {
-    TextureId texture = PageTexture(sprite.page);
-    if (texture == NO_TEXTURE) {
-        SetError("sprite \"" + sprite.name + "\" has no page texture (atlas not in use?)");
-        return;
-    }
-    DrawQuad(texture, SpriteUv(sprite), destination, colour);
+  TextureId texture = PageTexture(sprite.page);
+  if (texture == NO_TEXTURE) {
+    SetError("sprite \"" + sprite.name + "\" has no page texture (atlas not in use?)");
+    return;
+  }
+  DrawQuad(texture, SpriteUv(sprite), destination, colour);
 }
 
 void RenderDevice::DrawNineSlice(const Sprite& sprite, const RectF& destination, Color colour, float borderScale) {
-    TextureId texture = PageTexture(sprite.page);
-    if (texture == NO_TEXTURE) {
-        SetError("sprite \"" + sprite.name + "\" has no page texture (atlas not in use?)");
-        return;
-    }
-    SizeI page = pageSizes_[static_cast<std::size_t>(sprite.page)];
-    for (const NineSlicePatch& patch : SliceNine(sprite, destination, borderScale))
-        DrawQuad(texture, UvOf(patch.source, page), Quad::FromRect(patch.destination), colour);
+  TextureId texture = PageTexture(sprite.page);
+  if (texture == NO_TEXTURE) {
+    SetError("sprite \"" + sprite.name + "\" has no page texture (atlas not in use?)");
+    return;
+  }
+  SizeI page = pageSizes_[static_cast<std::size_t>(sprite.page)];
+  for (const NineSlicePatch& patch : SliceNine(sprite, destination, borderScale))
+    DrawQuad(texture, UvOf(patch.source, page), Quad::FromRect(patch.destination), colour);
 }
 
 void RenderDevice::DrawText(Font& font, float pixelSize, std::string_view text, const RectF& box,
                             TextAlignment alignment, Color colour, bool wrap) {
-    TextLayout layout(font, pixelSize, text, wrap ? box.w : 0.0f);
-    layout.Arrange(box, alignment);
-    // Rasterise first, so each glyph page is uploaded once per text at most.
-    std::vector<const FontGlyph*> glyphs;
-    glyphs.reserve(layout.Glyphs().size());
-    for (const TextLayout::PlacedGlyph& placed : layout.Glyphs())
-        glyphs.push_back(&font.Glyph(placed.glyphIndex, pixelSize));
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        const FontGlyph& glyph = *glyphs[i];
-        if (glyph.page < 0) continue;
-        TextureId texture = FontPageTexture(font, glyph.page);
-        if (texture == NO_TEXTURE) continue;
-        const TextLayout::PlacedGlyph& placed = layout.Glyphs()[i];
-        RectF dest{placed.x + glyph.offsetX, placed.baseline + glyph.offsetY, static_cast<float>(glyph.atlasRect.w),
-                   static_cast<float>(glyph.atlasRect.h)};
-        DrawQuad(texture, UvOf(glyph.atlasRect, font.Atlas().Page(glyph.page).Size()), Quad::FromRect(dest), colour);
-    }
+  TextLayout layout(font, pixelSize, text, wrap ? box.w : 0.0f);
+  layout.Arrange(box, alignment);
+  // Rasterise first, so each glyph page is uploaded once per text at most.
+  std::vector<const FontGlyph*> glyphs;
+  glyphs.reserve(layout.Glyphs().size());
+  for (const TextLayout::PlacedGlyph& placed : layout.Glyphs())
+    glyphs.push_back(&font.Glyph(placed.glyphIndex, pixelSize));
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const FontGlyph& glyph = *glyphs[i];
+    if (glyph.page < 0) continue;
+    TextureId texture = FontPageTexture(font, glyph.page);
+    if (texture == NO_TEXTURE) continue;
+    const TextLayout::PlacedGlyph& placed = layout.Glyphs()[i];
+    RectF dest{placed.x + glyph.offsetX, placed.baseline + glyph.offsetY, static_cast<float>(glyph.atlasRect.w),
+               static_cast<float>(glyph.atlasRect.h)};
+    DrawQuad(texture, UvOf(glyph.atlasRect, font.Atlas().Page(glyph.page).Size()), Quad::FromRect(dest), colour);
+  }
 }
 
 TextureId RenderDevice::FontPageTexture(const Font& font, int page) {
-    const GlyphAtlas& atlas = font.Atlas();
-    FontPage& entry = fontPages_[{font.Id(), page}];
-    std::uint64_t revision = atlas.PageRevision(page);
-    if (entry.texture == NO_TEXTURE) {
-        entry.texture = CreateTexture(atlas.Page(page));
-        entry.revision = revision;
-    } else if (entry.revision != revision) {
-        UpdateTexture(entry.texture, atlas.Page(page));
-        entry.revision = revision;
-    }
-    return entry.texture;
+  const GlyphAtlas& atlas = font.Atlas();
+  FontPage& entry = fontPages_[{font.Id(), page}];
+  std::uint64_t revision = atlas.PageRevision(page);
+  if (entry.texture == NO_TEXTURE) {
+    entry.texture = CreateTexture(atlas.Page(page));
+    entry.revision = revision;
+  } else if (entry.revision != revision) {
+    UpdateTexture(entry.texture, atlas.Page(page));
+    entry.revision = revision;
+  }
+  return entry.texture;
 }
 
 void RenderDevice::ForgetFont(const Font& font) {
-    for (auto it = fontPages_.begin(); it != fontPages_.end();) {
-        if (it->first.first == font.Id()) {
-            DestroyTexture(it->second.texture);
-            it = fontPages_.erase(it);
-        } else {
-            ++it;
-        }
+  for (auto it = fontPages_.begin(); it != fontPages_.end();) {
+    if (it->first.first == font.Id()) {
+      DestroyTexture(it->second.texture);
+      it = fontPages_.erase(it);
+    } else {
+      ++it;
     }
+  }
 }
 
 void RenderDevice::ReleaseSharedTextures() {
-    for (TextureId texture : pageTextures_) DestroyTexture(texture);
-    pageTextures_.clear();
-    pageSizes_.clear();
-    atlasRevision_ = 0;
-    for (auto& [key, page] : fontPages_) DestroyTexture(page.texture);
-    fontPages_.clear();
+  for (TextureId texture : pageTextures_) DestroyTexture(texture);
+  pageTextures_.clear();
+  pageSizes_.clear();
+  atlasRevision_ = 0;
+  for (auto& [key, page] : fontPages_) DestroyTexture(page.texture);
+  fontPages_.clear();
 }
 
 }  // namespace platform

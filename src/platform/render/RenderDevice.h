@@ -26,69 +26,68 @@ inline constexpr TextureId NO_TEXTURE = 0;
 // What the scene's draw pass draws with. Coordinates are pixels, origin top-left, y down.
 // Colours are straight alpha; their alpha is the opacity.
 class RenderDevice {
-public:
-    virtual ~RenderDevice() = default;
+ public:
+  virtual ~RenderDevice() = default;
 
-    // NO_TEXTURE when the picture cannot be made into a texture (see LastError).
-    virtual TextureId CreateTexture(const Image& image) = 0;
-    // A new size is fine; the id stays.
-    virtual bool UpdateTexture(TextureId texture, const Image& image) = 0;
-    virtual void DestroyTexture(TextureId texture) = 0;
-    virtual SizeI TextureSize(TextureId texture) const = 0;
+  // NO_TEXTURE when the picture cannot be made into a texture (see LastError).
+  virtual TextureId CreateTexture(const Image& image) = 0;
+  // A new size is fine; the id stays.
+  virtual bool UpdateTexture(TextureId texture, const Image& image) = 0;
+  virtual void DestroyTexture(TextureId texture) = 0;
+  virtual SizeI TextureSize(TextureId texture) const = 0;
 
-    // uv is the part of the texture in 0..1 that maps onto the quad's corners;
-    // NO_TEXTURE fills the quad with the colour alone.
-    virtual void DrawQuad(TextureId texture, const RectF& uv, const Quad& destination, Color colour) = 0;
-    virtual void FillRect(const RectF& rect, Color colour) = 0;
-    // The whole screen, whatever the clip.
-    virtual void Clear(Color colour) = 0;
-    virtual void Present() = 0;
-    virtual SizeI ScreenSize() const = 0;
-    // What has been drawn so far this frame; nothing on devices that keep no pixels.
-    virtual std::optional<Image> ReadPixels() = 0;
+  // uv is the part of the texture in 0..1 that maps onto the quad's corners;
+  // NO_TEXTURE fills the quad with the colour alone.
+  virtual void DrawQuad(TextureId texture, const RectF& uv, const Quad& destination, Color colour) = 0;
+  virtual void FillRect(const RectF& rect, Color colour) = 0;
+  // The whole screen, whatever the clip.
+  virtual void Clear(Color colour) = 0;
+  virtual void Present() = 0;
+  virtual SizeI ScreenSize() const = 0;
+  // What has been drawn so far this frame; nothing on devices that keep no pixels.
+  virtual std::optional<Image> ReadPixels() = 0;
 
-    // Nested clips intersect; an unmatched pop is ignored.
-    void PushClip(const RectI& rect);
-    void PopClip();
-    std::optional<RectI> CurrentClip() const;
-    bool ClippedAway() const;
+  // Nested clips intersect; an unmatched pop is ignored.
+  void PushClip(const RectI& rect);
+  void PopClip();
+  std::optional<RectI> CurrentClip() const;
+  bool ClippedAway() const;
 
-    // Keeps the atlas' pages as textures. Call again after the atlas changed; when it
-    // has not, nothing is uploaded.
-    bool UseAtlas(const SpriteAtlas& atlas);
-    TextureId PageTexture(int page) const;
-    // The sprite's rectangle in its page's 0..1 coordinates.
-    RectF SpriteUv(const Sprite& sprite) const;
-    void DrawSprite(const Sprite& sprite, const Quad& destination, Color colour);
-    virtual void DrawNineSlice(const Sprite& sprite, const RectF& destination, Color colour,
-                               float borderScale = 1.0f);
-    // With wrap, lines break to fit the box's width.
-    virtual void DrawText(Font& font, float pixelSize, std::string_view text, const RectF& box,
-                          TextAlignment alignment, Color colour, bool wrap = false);
-    // Drops the textures holding a font's glyphs (before the font goes away).
-    void ForgetFont(const Font& font);
+  // Keeps the atlas' pages as textures. Call again after the atlas changed; when it
+  // has not, nothing is uploaded.
+  bool UseAtlas(const SpriteAtlas& atlas);
+  TextureId PageTexture(int page) const;
+  // The sprite's rectangle in its page's 0..1 coordinates.
+  RectF SpriteUv(const Sprite& sprite) const;
+  void DrawSprite(const Sprite& sprite, const Quad& destination, Color colour);
+  virtual void DrawNineSlice(const Sprite& sprite, const RectF& destination, Color colour, float borderScale = 1.0f);
+  // With wrap, lines break to fit the box's width.
+  virtual void DrawText(Font& font, float pixelSize, std::string_view text, const RectF& box, TextAlignment alignment,
+                        Color colour, bool wrap = false);
+  // Drops the textures holding a font's glyphs (before the font goes away).
+  void ForgetFont(const Font& font);
 
-    const std::string& LastError() const { return lastError_; }
+  const std::string& LastError() const { return lastError_; }
 
-protected:
-    virtual void ApplyClip(const std::optional<RectI>& clip) = 0;
-    void SetError(std::string text) { lastError_ = std::move(text); }
-    // Derived destructors call this while their textures can still be destroyed.
-    void ReleaseSharedTextures();
+ protected:
+  virtual void ApplyClip(const std::optional<RectI>& clip) = 0;
+  void SetError(std::string text) { lastError_ = std::move(text); }
+  // Derived destructors call this while their textures can still be destroyed.
+  void ReleaseSharedTextures();
 
-private:
-    TextureId FontPageTexture(const Font& font, int page);
+ private:
+  TextureId FontPageTexture(const Font& font, int page);
 
-    std::vector<RectI> clips_;
-    std::uint64_t atlasRevision_ = 0;
-    std::vector<TextureId> pageTextures_;
-    std::vector<SizeI> pageSizes_;
-    struct FontPage {
-        TextureId texture = NO_TEXTURE;
-        std::uint64_t revision = 0;
-    };
-    std::map<std::pair<std::uint64_t, int>, FontPage> fontPages_;
-    std::string lastError_;
+  std::vector<RectI> clips_;
+  std::uint64_t atlasRevision_ = 0;
+  std::vector<TextureId> pageTextures_;
+  std::vector<SizeI> pageSizes_;
+  struct FontPage {
+    TextureId texture = NO_TEXTURE;
+    std::uint64_t revision = 0;
+  };
+  std::map<std::pair<std::uint64_t, int>, FontPage> fontPages_;
+  std::string lastError_;
 };
 
 }  // namespace platform

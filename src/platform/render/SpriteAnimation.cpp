@@ -78,8 +78,8 @@ int SpriteAnimation::FrameAt(float seconds) const {
 
 bool SpriteAnimation::finished() const {
   if (loop) return false;
-  const bool framesDone =
-      frames.empty() || (framesPerSecond > 0 && elapsed_ * framesPerSecond + 1e-4f >= static_cast<float>(frames.size()));
+  const bool framesDone = frames.empty() || (framesPerSecond > 0 &&
+                                             elapsed_ * framesPerSecond + 1e-4f >= static_cast<float>(frames.size()));
   return framesDone && (!HasMotion() || elapsed_ >= motionDuration);
 }
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/render/SpriteIndexReader.h"
 
@@ -18,162 +17,162 @@ using nlohmann::json;
 
 // Page names come from a file; keep them to plain names inside the atlas folder.
 bool IsPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos &&
-           name.find('\0') == std::string::npos;
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos &&
+         name.find('\0') == std::string::npos;
 }
 
 const Image EMPTY_IMAGE;
 
 // Unique across atlases, so a device can tell any two states apart by the number alone.
 std::uint64_t NextRevision() {
-    static std::atomic<std::uint64_t> next{1};
-    return next++;
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
 }
 
 }  // namespace
 
 void SpriteAtlas::Clear() {
-    pages_.clear();
-    entries_.clear();
-    revision_ = NextRevision();
+  pages_.clear();
+  entries_.clear();
+  revision_ = NextRevision();
 }
 
 std::vector<std::string> SpriteAtlas::Load(const fs::path& indexPath, const fs::path& contentDir) {
-    std::ifstream in(indexPath, std::ios::binary);
-    if (!in) {
-        Clear();
-        return {indexPath.string() + ": cannot open the atlas index"};
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<std::string> errors = LoadIndex(text.str(), indexPath.parent_path(), indexPath.string());
-    if (!contentDir.empty()) {
-        std::vector<std::string> more = ApplyOverrides(contentDir);
-        errors.insert(errors.end(), more.begin(), more.end());
-    }
-    return errors;
+  std::ifstream in(indexPath, std::ios::binary);
+  if (!in) {
+    Clear();
+    return {indexPath.string() + ": cannot open the atlas index"};
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<std::string> errors = LoadIndex(text.str(), indexPath.parent_path(), indexPath.string());
+  if (!contentDir.empty()) {
+    std::vector<std::string> more = ApplyOverrides(contentDir);
+    errors.insert(errors.end(), more.begin(), more.end());
+  }
+  return errors;
 }
 
 std::vector<std::string> SpriteAtlas::LoadIndex(std::string_view jsonText, const fs::path& pagesDir,
                                                 const std::string& sourceName) {
-    Clear();
-    std::vector<std::string> errors;
-    auto fault = [&](const std::string& what) { errors.push_back(sourceName + ": " + what); };
+  Clear();
+  std::vector<std::string> errors;
+  auto fault = [&](const std::string& what) { errors.push_back(sourceName + ": " + what); };
 
-    json root = json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
-    if (root.is_discarded()) {
-        fault("not valid JSON");
-        return errors;
-    }
-    if (!root.is_object()) {
-        fault("must be a JSON object with \"pages\" and \"sprites\"");
-        return errors;
-    }
-    auto pages = root.find("pages");
-    if (pages == root.end() || !pages->is_array() || pages->empty()) {
-        fault("\"pages\" must be a non-empty list of PNG file names");
-        return errors;
-    }
-    std::vector<SizeI> pageSizes;
-    for (std::size_t i = 0; i < pages->size(); ++i) {
-        const json& page = (*pages)[i];
-        Image image;
-        if (!page.is_string() || !IsPlainFileName(page.get<std::string>())) {
-            fault("page " + std::to_string(i) + " must be a file name next to the index");
-        } else {
-            std::string why;
-            auto loaded = Image::LoadPng(pagesDir / page.get<std::string>(), &why);
-            if (loaded) {
-                image = std::move(*loaded);
-                image.BleedTransparentEdges();
-            } else {
-                fault("page " + std::to_string(i) + ": " + why);
-            }
-        }
-        pageSizes.push_back(image.Size());
-        pages_.push_back(std::move(image));
-    }
-
-    auto sprites = root.find("sprites");
-    if (sprites == root.end() || !sprites->is_object()) {
-        fault("\"sprites\" must be an object of sprites by name");
-        return errors;
-    }
-    SpriteIndexReader reader(std::move(pageSizes));
-    for (const auto& [name, value] : sprites->items()) {
-        Entry entry;
-        std::string why;
-        if (reader.Read(name, value, entry.sprite, entry.outlineGiven, why))
-            entries_.emplace(name, std::move(entry));
-        else
-            fault("sprite \"" + name + "\" " + why);
-    }
+  json root = json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
+  if (root.is_discarded()) {
+    fault("not valid JSON");
     return errors;
+  }
+  if (!root.is_object()) {
+    fault("must be a JSON object with \"pages\" and \"sprites\"");
+    return errors;
+  }
+  auto pages = root.find("pages");
+  if (pages == root.end() || !pages->is_array() || pages->empty()) {
+    fault("\"pages\" must be a non-empty list of PNG file names");
+    return errors;
+  }
+  std::vector<SizeI> pageSizes;
+  for (std::size_t i = 0; i < pages->size(); ++i) {
+    const json& page = (*pages)[i];
+    Image image;
+    if (!page.is_string() || !IsPlainFileName(page.get<std::string>())) {
+      fault("page " + std::to_string(i) + " must be a file name next to the index");
+    } else {
+      std::string why;
+      auto loaded = Image::LoadPng(pagesDir / page.get<std::string>(), &why);
+      if (loaded) {
+        image = std::move(*loaded);
+        image.BleedTransparentEdges();
+      } else {
+        fault("page " + std::to_string(i) + ": " + why);
+      }
+    }
+    pageSizes.push_back(image.Size());
+    pages_.push_back(std::move(image));
+  }
+
+  auto sprites = root.find("sprites");
+  if (sprites == root.end() || !sprites->is_object()) {
+    fault("\"sprites\" must be an object of sprites by name");
+    return errors;
+  }
+  SpriteIndexReader reader(std::move(pageSizes));
+  for (const auto& [name, value] : sprites->items()) {
+    Entry entry;
+    std::string why;
+    if (reader.Read(name, value, entry.sprite, entry.outlineGiven, why))
+      entries_.emplace(name, std::move(entry));
+    else
+      fault("sprite \"" + name + "\" " + why);
+  }
+  return errors;
 }
 
 std::vector<std::string> SpriteAtlas::ApplyOverrides(const fs::path& contentDir) {
-    std::vector<std::string> errors;
-    fs::path artDir = contentDir / "art";
-    std::error_code ec;
-    if (!fs::is_directory(artDir, ec)) return errors;
+  std::vector<std::string> errors;
+  fs::path artDir = contentDir / "art";
+  std::error_code ec;
+  if (!fs::is_directory(artDir, ec)) return errors;
 
-    std::vector<fs::path> files;
-    for (fs::recursive_directory_iterator it(artDir, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec) && it->path().extension() == ".png") files.push_back(it->path());
-    }
-    if (ec) errors.push_back(artDir.string() + ": cannot list (" + ec.message() + ")");
-    // Directory order is arbitrary; keep page numbers the same from run to run.
-    std::sort(files.begin(), files.end());
+  std::vector<fs::path> files;
+  for (fs::recursive_directory_iterator it(artDir, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->path().extension() == ".png") files.push_back(it->path());
+  }
+  if (ec) errors.push_back(artDir.string() + ": cannot list (" + ec.message() + ")");
+  // Directory order is arbitrary; keep page numbers the same from run to run.
+  std::sort(files.begin(), files.end());
 
-    for (const fs::path& file : files) {
-        std::string name = file.lexically_relative(artDir).replace_extension().generic_string();
-        auto found = entries_.find(name);
-        if (found == entries_.end()) {
-            errors.push_back(file.string() + ": no sprite named \"" + name + "\" to replace");
-            continue;
-        }
-        ApplyOverride(found->second, file, errors);
+  for (const fs::path& file : files) {
+    std::string name = file.lexically_relative(artDir).replace_extension().generic_string();
+    auto found = entries_.find(name);
+    if (found == entries_.end()) {
+      errors.push_back(file.string() + ": no sprite named \"" + name + "\" to replace");
+      continue;
     }
-    return errors;
+    ApplyOverride(found->second, file, errors);
+  }
+  return errors;
 }
 
 bool SpriteAtlas::ApplyOverride(Entry& entry, const fs::path& file, std::vector<std::string>& errors) {
-    std::string why;
-    auto image = Image::LoadPng(file, &why);
-    if (!image) {
-        errors.push_back(why + "; keeping the baked sprite");
-        return false;
-    }
-    image->BleedTransparentEdges();
-    Sprite& sprite = entry.sprite;
-    sprite.page = static_cast<int>(pages_.size());
-    sprite.rect = image->Bounds();
-    sprite.worldSize = {sprite.rect.w / sprite.pixelsPerUnit, sprite.rect.h / sprite.pixelsPerUnit};
-    // Insets that no longer fit would fold the nine-slice over itself.
-    SpriteBorder& b = sprite.border;
-    if (b.left + b.right > sprite.rect.w || b.bottom + b.top > sprite.rect.h) b = {};
-    if (!entry.outlineGiven) sprite.outline = sprite.BoxOutline();
-    pages_.push_back(std::move(*image));
-    revision_ = NextRevision();
-    return true;
+  std::string why;
+  auto image = Image::LoadPng(file, &why);
+  if (!image) {
+    errors.push_back(why + "; keeping the baked sprite");
+    return false;
+  }
+  image->BleedTransparentEdges();
+  Sprite& sprite = entry.sprite;
+  sprite.page = static_cast<int>(pages_.size());
+  sprite.rect = image->Bounds();
+  sprite.worldSize = {sprite.rect.w / sprite.pixelsPerUnit, sprite.rect.h / sprite.pixelsPerUnit};
+  // Insets that no longer fit would fold the nine-slice over itself.
+  SpriteBorder& b = sprite.border;
+  if (b.left + b.right > sprite.rect.w || b.bottom + b.top > sprite.rect.h) b = {};
+  if (!entry.outlineGiven) sprite.outline = sprite.BoxOutline();
+  pages_.push_back(std::move(*image));
+  revision_ = NextRevision();
+  return true;
 }
 
 const Sprite* SpriteAtlas::Find(std::string_view name) const {
-    auto found = entries_.find(name);
-    return found == entries_.end() ? nullptr : &found->second.sprite;
+  auto found = entries_.find(name);
+  return found == entries_.end() ? nullptr : &found->second.sprite;
 }
 
 std::vector<std::string> SpriteAtlas::SpriteNames() const {
-    std::vector<std::string> names;
-    names.reserve(entries_.size());
-    for (const auto& [name, entry] : entries_) names.push_back(name);
-    return names;
+  std::vector<std::string> names;
+  names.reserve(entries_.size());
+  for (const auto& [name, entry] : entries_) names.push_back(name);
+  return names;
 }
 
 const Image& SpriteAtlas::Page(int index) const {
-    if (index < 0 || index >= PageCount()) return EMPTY_IMAGE;
-    return pages_[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= PageCount()) return EMPTY_IMAGE;
+  return pages_[static_cast<std::size_t>(index)];
 }
 
 }  // namespace platform

@@ -16,46 +16,45 @@ namespace platform {
 // The baked sprite atlas: page pictures plus the index naming every sprite on them.
 // Every fault comes back as one text line; a faulty sprite is left out, the rest load.
 class SpriteAtlas {
-public:
-    SpriteAtlas() = default;
-    SpriteAtlas(const SpriteAtlas&) = delete;
-    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+ public:
+  SpriteAtlas() = default;
+  SpriteAtlas(const SpriteAtlas&) = delete;
+  SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-    // Reads the index and its pages (next to it), then any replacement pictures in
-    // contentDir/art (skipped when contentDir is empty). Clears what was loaded before,
-    // which ends the life of earlier Sprite pointers.
-    std::vector<std::string> Load(const std::filesystem::path& indexPath,
-                                  const std::filesystem::path& contentDir = {});
-    std::vector<std::string> LoadIndex(std::string_view jsonText, const std::filesystem::path& pagesDir,
-                                       const std::string& sourceName = "atlas index");
-    // contentDir/art/<sprite name>.png replaces that sprite's pixels; names with
-    // slashes live in subfolders. Each replacement gets a page of its own.
-    std::vector<std::string> ApplyOverrides(const std::filesystem::path& contentDir);
+  // Reads the index and its pages (next to it), then any replacement pictures in
+  // contentDir/art (skipped when contentDir is empty). Clears what was loaded before,
+  // which ends the life of earlier Sprite pointers.
+  std::vector<std::string> Load(const std::filesystem::path& indexPath, const std::filesystem::path& contentDir = {});
+  std::vector<std::string> LoadIndex(std::string_view jsonText, const std::filesystem::path& pagesDir,
+                                     const std::string& sourceName = "atlas index");
+  // contentDir/art/<sprite name>.png replaces that sprite's pixels; names with
+  // slashes live in subfolders. Each replacement gets a page of its own.
+  std::vector<std::string> ApplyOverrides(const std::filesystem::path& contentDir);
 
-    // Stable for the atlas' lifetime (until the next Load); nullptr when unknown.
-    const Sprite* Find(std::string_view name) const;
-    std::size_t SpriteCount() const { return entries_.size(); }
-    std::vector<std::string> SpriteNames() const;
+  // Stable for the atlas' lifetime (until the next Load); nullptr when unknown.
+  const Sprite* Find(std::string_view name) const;
+  std::size_t SpriteCount() const { return entries_.size(); }
+  std::vector<std::string> SpriteNames() const;
 
-    int PageCount() const { return static_cast<int>(pages_.size()); }
-    // An empty image for pages that failed to load or indexes out of range.
-    const Image& Page(int index) const;
-    // Changes whenever pages change, and differs between atlases, so a device knows
-    // when to upload pages again.
-    std::uint64_t Revision() const { return revision_; }
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  // An empty image for pages that failed to load or indexes out of range.
+  const Image& Page(int index) const;
+  // Changes whenever pages change, and differs between atlases, so a device knows
+  // when to upload pages again.
+  std::uint64_t Revision() const { return revision_; }
 
-private:
-    struct Entry {
-        Sprite sprite;
-        bool outlineGiven = false;
-    };
+ private:
+  struct Entry {
+    Sprite sprite;
+    bool outlineGiven = false;
+  };
 
-    void Clear();
-    bool ApplyOverride(Entry& entry, const std::filesystem::path& file, std::vector<std::string>& errors);
+  void Clear();
+  bool ApplyOverride(Entry& entry, const std::filesystem::path& file, std::vector<std::string>& errors);
 
-    std::vector<Image> pages_;
-    std::map<std::string, Entry, std::less<>> entries_;
-    std::uint64_t revision_ = 0;
+  std::vector<Image> pages_;
+  std::map<std::string, Entry, std::less<>> entries_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace platform

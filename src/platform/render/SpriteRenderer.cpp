@@ -32,8 +32,13 @@ const std::array<Vec3, 4>& SpriteRenderer::WorldCorners() const {
   const float r = flipX ? -right : right;
   const float t = flipY ? -top : top;
   const float b = flipY ? -bottom : bottom;
-  cache_ = {version, sprite, flipX, flipY, true,
-            {tf.TransformPoint({l, t}), tf.TransformPoint({r, t}), tf.TransformPoint({r, b}), tf.TransformPoint({l, b})}};
+  cache_ = {
+      version,
+      sprite,
+      flipX,
+      flipY,
+      true,
+      {tf.TransformPoint({l, t}), tf.TransformPoint({r, t}), tf.TransformPoint({r, b}), tf.TransformPoint({l, b})}};
   return cache_.corners;
 }
 

@@ -33,9 +33,9 @@ void TilemapRenderer::Validate(Validator& validator) const {
   for (size_t i = 0; i < cells.size(); ++i) {
     const int32_t index = cells[i];
     if (index != EMPTY && (index < 0 || static_cast<size_t>(index) >= tiles.size())) {
-      validator.Fault(*this, "cells",
-                      "cell " + std::to_string(i) + " names tile " + std::to_string(index) + " of " +
-                          std::to_string(tiles.size()));
+      validator.Fault(
+          *this, "cells",
+          "cell " + std::to_string(i) + " names tile " + std::to_string(index) + " of " + std::to_string(tiles.size()));
       return;
     }
   }

@@ -60,8 +60,7 @@ void CharacterRig::Describe(TypeBuilder<CharacterRig>& t) {
 
 void CharacterRig::Validate(Validator& validator) const {
   if (!skin.empty() && !RigSkins::Find(skin)) {
-    validator.Fault(*this, "skin",
-                    "no skin named \"" + skin + "\" (known: " + std::string(RigSkins::NameList()) + ")");
+    validator.Fault(*this, "skin", "no skin named \"" + skin + "\" (known: " + std::string(RigSkins::NameList()) + ")");
   }
   switch (weaponType_) {
     case WeaponType::Melee1H:

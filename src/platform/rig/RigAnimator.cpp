@@ -187,8 +187,7 @@ RigPose RigAnimator::CurrentPose() const {
   RigPose pose = BasePose();
   if (action_ != Action::NONE) {
     const RigClip& clip = ActionClip(action_);
-    const float weight =
-        Smooth(actionTime_ / ACTION_FADE_IN) * Smooth((clip.duration - actionTime_) / ACTION_FADE_OUT);
+    const float weight = Smooth(actionTime_ / ACTION_FADE_IN) * Smooth((clip.duration - actionTime_) / ACTION_FADE_OUT);
     clip.Blend(actionTime_, weight, pose);
   }
   if (hitTime_ >= 0) {

@@ -27,8 +27,8 @@ constexpr std::array<BoneLayout, RIG_BONE_COUNT> LAYOUT{{
 }};
 
 constexpr std::array<const char*, RIG_BONE_COUNT> NAMES{
-    "Hips",        "Torso",       "Head",         "BackUpperArm", "BackLowerArm", "FrontUpperArm", "FrontLowerArm",
-    "BackUpperLeg", "BackLowerLeg", "FrontUpperLeg", "FrontLowerLeg", "Weapon",      "Bow",           "BackItem",
+    "Hips",         "Torso",        "Head",          "BackUpperArm",  "BackLowerArm", "FrontUpperArm", "FrontLowerArm",
+    "BackUpperLeg", "BackLowerLeg", "FrontUpperLeg", "FrontLowerLeg", "Weapon",       "Bow",           "BackItem",
 };
 
 }  // namespace

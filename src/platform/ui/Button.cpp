@@ -77,12 +77,17 @@ ButtonLook Button::Look() const {
     return sprite ? ButtonLook{sprite, Color{}} : ButtonLook{nullptr, tint};
   };
   switch (state()) {
-    case ButtonState::HOVER: return pick(hoverSprite, hoverTint);
-    case ButtonState::PRESSED: return pick(pressedSprite, pressedTint);
-    case ButtonState::FOCUSED: return pick(focusedSprite, focusedTint);
-    case ButtonState::DISABLED: return pick(disabledSprite, disabledTint);
+    case ButtonState::HOVER:
+      return pick(hoverSprite, hoverTint);
+    case ButtonState::PRESSED:
+      return pick(pressedSprite, pressedTint);
+    case ButtonState::FOCUSED:
+      return pick(focusedSprite, focusedTint);
+    case ButtonState::DISABLED:
+      return pick(disabledSprite, disabledTint);
     case ButtonState::NORMAL:
-    default: return ButtonLook{normalSprite, Color{}};
+    default:
+      return ButtonLook{normalSprite, Color{}};
   }
 }
 

@@ -11,10 +11,18 @@ int FocusNavigator::Neighbour(const std::vector<RectF>& rects, int from, Navigat
   float dirX = 0;
   float dirY = 0;
   switch (direction) {
-    case NavigationDirection::UP: dirY = -1; break;
-    case NavigationDirection::DOWN: dirY = 1; break;
-    case NavigationDirection::LEFT: dirX = -1; break;
-    case NavigationDirection::RIGHT: dirX = 1; break;
+    case NavigationDirection::UP:
+      dirY = -1;
+      break;
+    case NavigationDirection::DOWN:
+      dirY = 1;
+      break;
+    case NavigationDirection::LEFT:
+      dirX = -1;
+      break;
+    case NavigationDirection::RIGHT:
+      dirX = 1;
+      break;
   }
   const PointF origin = centre(rects[static_cast<size_t>(from)]);
   int best = -1;

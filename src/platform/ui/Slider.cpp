@@ -11,7 +11,8 @@ namespace platform {
 void Slider::Describe(TypeBuilder<Slider>& t) {
   t.Field("minValue", &Slider::minValue);
   t.Field("maxValue", &Slider::maxValue);
-  t.Property<float>("value", [](const Slider& s) { return s.value(); }, [](Slider& s, const float& v) { s.SetValue(v); });
+  t.Property<float>(
+      "value", [](const Slider& s) { return s.value(); }, [](Slider& s, const float& v) { s.SetValue(v); });
   t.OptionalField("fillRect", &Slider::fillRect);
   t.OptionalField("handleRect", &Slider::handleRect);
   t.Field("direction", &Slider::direction);

@@ -35,9 +35,14 @@ void TextLabel::Draw(const UiDrawContext& ctx, const RectF& pixels) const {
   if (shadow) drawAt(shadowOffset.x * ctx.scale, -shadowOffset.y * ctx.scale, shadowColor);
   if (outline && outlineWidth > 0) {
     const float w = outlineWidth * ctx.scale;
-    static constexpr std::array<std::array<float, 2>, 8> RING{
-        {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7071f, -0.7071f}, {0.7071f, -0.7071f}, {-0.7071f, 0.7071f},
-         {0.7071f, 0.7071f}}};
+    static constexpr std::array<std::array<float, 2>, 8> RING{{{-1, 0},
+                                                               {1, 0},
+                                                               {0, -1},
+                                                               {0, 1},
+                                                               {-0.7071f, -0.7071f},
+                                                               {0.7071f, -0.7071f},
+                                                               {-0.7071f, 0.7071f},
+                                                               {0.7071f, 0.7071f}}};
     for (const auto& d : RING) drawAt(d[0] * w, d[1] * w, outlineColor);
   }
   drawAt(0, 0, color);

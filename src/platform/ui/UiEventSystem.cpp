@@ -134,9 +134,9 @@ UiEventSystem::Hit UiEventSystem::HitTest(const std::vector<UiElement>& elements
 void UiEventSystem::HandlePointers(const std::vector<UiElement>& elements, const UiInputState& input) {
   for (const Pointer& p : input.pointers) {
     if (p.downThisFrame) {
-      captures_.erase(std::remove_if(captures_.begin(), captures_.end(),
-                                     [&](const Capture& c) { return c.pointer == p.id; }),
-                      captures_.end());
+      captures_.erase(
+          std::remove_if(captures_.begin(), captures_.end(), [&](const Capture& c) { return c.pointer == p.id; }),
+          captures_.end());
       const Hit hit = HitTest(elements, p.position);
       Capture capture{p.id, {}, {}, {}, false};
       if (hit.button) {
@@ -178,8 +178,8 @@ void UiEventSystem::HandlePointers(const std::vector<UiElement>& elements, const
 void UiEventSystem::KeepFocusValid(const std::vector<Candidate>& navigable) {
   if (!focusEverSet_) return;
   Button* current = focused_.Get();
-  const bool stillThere =
-      current && std::any_of(navigable.begin(), navigable.end(), [&](const Candidate& c) { return c.button == current; });
+  const bool stillThere = current && std::any_of(navigable.begin(), navigable.end(),
+                                                 [&](const Candidate& c) { return c.button == current; });
   if (stillThere) return;
   focused_ = navigable.empty() ? Ref<Button>() : Ref<Button>(navigable.front().button);
 }
@@ -240,8 +240,8 @@ void UiEventSystem::ShowLooks(const std::vector<UiElement>& elements, const std:
   for (const Capture& c : captures_) {
     Button* b = c.button.Get();
     if (!b || c.fired) continue;
-    const auto p = std::find_if(input.pointers.begin(), input.pointers.end(),
-                                [&](const Pointer& q) { return q.id == c.pointer; });
+    const auto p =
+        std::find_if(input.pointers.begin(), input.pointers.end(), [&](const Pointer& q) { return q.id == c.pointer; });
     if (p != input.pointers.end() && HitTest(elements, p->position).button == b) held.push_back(b);
   }
   for (const Candidate& c : buttons) {

@@ -42,7 +42,8 @@ void UiRenderer::Draw(const Scene& scene, RenderDevice& device) const {
   Font* font = font_ ? font_ : scene.services().Get<Font>();
   if (atlas) device.UseAtlas(*atlas);
   const SizeI screen = device.ScreenSize();
-  const auto elements = UiLayout::Collect(scene, Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
+  const auto elements =
+      UiLayout::Collect(scene, Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
 
   for (const UiElement& e : elements) {
     const UiDrawContext ctx{device, atlas, font, e.canvas->scale()};

@@ -33,8 +33,8 @@ TEST(StandInAdsTest, LoadingAndShowingFollowEachStandIn) {
     double secondsWaited;
     bool loaded;
   };
-  for (const Row& row : {Row{"none", 100, false}, Row{"always-loaded", 0, true}, Row{"house", 1.4, false},
-                         Row{"house", 1.5, true}}) {
+  for (const Row& row :
+       {Row{"none", 100, false}, Row{"always-loaded", 0, true}, Row{"house", 1.4, false}, Row{"house", 1.5, true}}) {
     SCOPED_TRACE(std::string(row.mode) + " after " + std::to_string(row.secondsWaited));
     auto sdk = AdsSdk::Create(row.mode, nullptr);
     auto& standIn = static_cast<StandInAds&>(*sdk);
@@ -112,10 +112,10 @@ TEST(AdUnitIdsTest, AcceptsOnlyTheNetworksForm) {
     const char* id;
     bool ok;
   };
-  for (const Row& row : {Row{UNIT, true}, Row{"ca-app-pub-1234567890123456/9876543210", true},
-                         Row{"", false}, Row{"ca-app-pub-0000000000000000~0000000000", false},
-                         Row{"ca-app-pub-000000000000000/00000000000", false},
-                         Row{"ca-app-pub-00000000000000x0/0000000000", false}}) {
+  for (const Row& row :
+       {Row{UNIT, true}, Row{"ca-app-pub-1234567890123456/9876543210", true}, Row{"", false},
+        Row{"ca-app-pub-0000000000000000~0000000000", false}, Row{"ca-app-pub-000000000000000/00000000000", false},
+        Row{"ca-app-pub-00000000000000x0/0000000000", false}}) {
     EXPECT_EQ(AdUnitIds::IsWellFormed(row.id), row.ok) << row.id;
   }
 }

@@ -59,7 +59,7 @@ TEST_F(FrameOrderTest, FirstFrameRunsHooksInOrder) {
   Add(object, "a");
   journal.clear();  // Awake and OnEnable ran inside AddComponent
   test.Frames(2);
-  const std::vector<std::string> expected = {"a.Start", "a.Update", "a.LateUpdate",
+  const std::vector<std::string> expected = {"a.Start",       "a.Update", "a.LateUpdate",
                                              "a.FixedUpdate", "a.Update", "a.LateUpdate"};
   EXPECT_EQ(journal, expected);
 }

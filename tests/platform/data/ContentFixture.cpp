@@ -1,8 +1,9 @@
 #include "ContentFixture.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/data/PlatformTypes.h"
 
@@ -60,8 +61,8 @@ std::string ContentFixture::Map(int columns, int rows, const std::string& data, 
          "\"tilesets\": [{\"firstgid\": 1, \"name\": \"t\", \"tilecount\": 1, \"columns\": 0, "
          "\"tiles\": [{\"id\": 0, \"image\": \"../art/tile_stone.png\"}]}], "
          "\"layers\": [{\"type\": \"tilelayer\", \"name\": \"Ground\", " +
-         size + ", \"data\": [" + data +
-         "]}, {\"type\": \"objectgroup\", \"name\": \"Objects\", \"objects\": [" + objects + "]}]}";
+         size + ", \"data\": [" + data + "]}, {\"type\": \"objectgroup\", \"name\": \"Objects\", \"objects\": [" +
+         objects + "]}]}";
 }
 
 std::string ContentFixture::SceneWithLevels(const std::vector<std::string>& files, const std::string& objects) {

@@ -113,9 +113,8 @@ TEST_F(LevelLoadTest, ReadsLayerSolidityAndBase64Data) {
 
 TEST_F(LevelLoadTest, ObjectPropertiesSetFieldsAndReferences) {
   // Both instances are called "Twin": the reference must still reach object 2 itself.
-  Load(ContentFixture::Map(
-      2, 2, "0,0,0,0",
-      R"({"id": 1, "name": "Twin", "type": "Probe", "point": true, "x": 0, "y": 0, "properties": [
+  Load(ContentFixture::Map(2, 2, "0,0,0,0",
+                           R"({"id": 1, "name": "Twin", "type": "Probe", "point": true, "x": 0, "y": 0, "properties": [
             {"name": "target", "type": "object", "value": 2},
             {"name": "Probe.count", "type": "int", "value": 3},
             {"name": "speed", "type": "float", "value": 2.5},

@@ -100,8 +100,7 @@ TEST_F(PrefabAndDumpTest, RebuildGivesTheSameStateAsTheFirstBuild) {
   test.scene().RequestReload();
   test.Frames(1);
   EXPECT_TRUE(test.scene().FindByPath("/Second")->activeSelf());
-  EXPECT_EQ(StateDump::WriteObjects(test.scene()).dump(),
-            Json::parse(built)["objects"].dump());
+  EXPECT_EQ(StateDump::WriteObjects(test.scene()).dump(), Json::parse(built)["objects"].dump());
 }
 
 TEST_F(PrefabAndDumpTest, DumpIsDeterministicAndComplete) {
@@ -123,9 +122,17 @@ TEST_F(PrefabAndDumpTest, DumpIsDeterministicAndComplete) {
   const Json& objects = dump["objects"];
   std::vector<std::string> paths;
   for (const Json& o : objects) paths.push_back(o["path"]);
-  const std::vector<std::string> expected = {
-      "/Levels", "/Levels/level-1", "/Levels/level-1/Ground", "/Levels/level-1/Box", "/Levels/level-1/Box/Lid",
-      "/Levels/level-1/Probe", "/First", "/First/Lid", "/First/Extra", "/Second", "/Second/Lid"};
+  const std::vector<std::string> expected = {"/Levels",
+                                             "/Levels/level-1",
+                                             "/Levels/level-1/Ground",
+                                             "/Levels/level-1/Box",
+                                             "/Levels/level-1/Box/Lid",
+                                             "/Levels/level-1/Probe",
+                                             "/First",
+                                             "/First/Lid",
+                                             "/First/Extra",
+                                             "/Second",
+                                             "/Second/Lid"};
   EXPECT_EQ(paths, expected);
   const Json& first = objects[6];
   EXPECT_EQ(first["tag"], "Crate");

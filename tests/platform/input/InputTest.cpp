@@ -1,5 +1,3 @@
-#include "platform/input/Input.h"
-
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 
 namespace platform {
 namespace {
@@ -127,9 +126,9 @@ TEST(InputKeys, UnknownNamesReadFalseAndAreLoggedOnce) {
     EXPECT_EQ(input.GetAxis("Horizonal"), 0);
     EXPECT_FALSE(input.GetPadButton("turbo"));
   }
-  EXPECT_EQ(log.captured(), (std::vector<std::string>{"Input: no key named \"NoSuchKey\"",
-                                                      "Input: no axis named \"Horizonal\"",
-                                                      "Input: no gamepad button named \"turbo\""}));
+  EXPECT_EQ(log.captured(),
+            (std::vector<std::string>{"Input: no key named \"NoSuchKey\"", "Input: no axis named \"Horizonal\"",
+                                      "Input: no gamepad button named \"turbo\""}));
 }
 
 TEST(InputGamepad, AButtonHeldOnTwoPadsLiftsOnlyWhenBothRelease) {

@@ -1,10 +1,9 @@
-#include "platform/input/OnScreenJoystick.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputTypes.h"
+#include "platform/input/OnScreenJoystick.h"
 #include "support/TestScene.h"
 
 namespace platform {
@@ -35,9 +34,8 @@ TEST_F(OnScreenJoystickTest, DeadZoneAndRadius) {
     Vec2 offset;
     float expected;
   } table[] = {
-      {{0, 0}, 0},        {{10, 0}, 0},       {{-19, 0}, 0},      {{20, 0}, 0},
-      {{60, 0}, 0.5f},    {{-60, 0}, -0.5f},  {{100, 0}, 1},      {{250, 0}, 1},
-      {{-250, 0}, -1},    {{100, 90}, 1},     {{10, 95}, 0},
+      {{0, 0}, 0},   {{10, 0}, 0},  {{-19, 0}, 0},   {{20, 0}, 0},   {{60, 0}, 0.5f}, {{-60, 0}, -0.5f},
+      {{100, 0}, 1}, {{250, 0}, 1}, {{-250, 0}, -1}, {{100, 90}, 1}, {{10, 95}, 0},
   };
   int64_t finger = 0;
   for (const auto& row : table) {

@@ -1,5 +1,3 @@
-#include "platform/input/ScriptParser.h"
-
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -7,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+
+#include "platform/input/ScriptParser.h"
 
 namespace platform {
 namespace {
@@ -76,7 +76,8 @@ TEST(ScriptParser, EachBadLineGivesOneErrorNamingFileAndLine) {
       {"x key q press", "run.txt:1: bad frame number \"x\" (expected a whole number from 0)"},
       {"-1 quit", "run.txt:1: bad frame number \"-1\" (expected a whole number from 0)"},
       {"1.5 quit", "run.txt:1: bad frame number \"1.5\" (expected a whole number from 0)"},
-      {"99999999999999999999 quit", "run.txt:1: bad frame number \"99999999999999999999\" (expected a whole number from 0)"},
+      {"99999999999999999999 quit",
+       "run.txt:1: bad frame number \"99999999999999999999\" (expected a whole number from 0)"},
       {"3", "run.txt:1: missing verb after the frame number"},
       {"3 jump", "run.txt:1: unknown verb \"jump\" (expected key, pad, click, joystick or quit)"},
       {"3 Key q press", "run.txt:1: unknown verb \"Key\" (expected key, pad, click, joystick or quit)"},
@@ -102,12 +103,11 @@ TEST(ScriptParser, EachBadLineGivesOneErrorNamingFileAndLine) {
 }
 
 TEST(ScriptParser, GoodLinesSurviveBadOnesAndErrorsStayPrintable) {
-  const auto result = ScriptParser::Parse(
-      "1 key q press\n2 bogus\n3 quit\n4 key \x01\x02\xff press\n", "r.txt");
+  const auto result = ScriptParser::Parse("1 key q press\n2 bogus\n3 quit\n4 key \x01\x02\xff press\n", "r.txt");
   ASSERT_EQ(result.events.size(), 2u);
-  EXPECT_EQ(result.errors, (std::vector<std::string>{
-                               "r.txt:2: unknown verb \"bogus\" (expected key, pad, click, joystick or quit)",
-                               "r.txt:4: unknown key \"???\""}));
+  EXPECT_EQ(result.errors,
+            (std::vector<std::string>{"r.txt:2: unknown verb \"bogus\" (expected key, pad, click, joystick or quit)",
+                                      "r.txt:4: unknown key \"???\""}));
 }
 
 TEST(ScriptParser, MissingFileIsOneError) {
@@ -127,9 +127,9 @@ TEST(ScriptParser, ReadsAFile) {
   const auto result = ScriptParser::ParseFile(path);
   std::filesystem::remove(path);
   EXPECT_EQ(result.events.size(), 1u);
-  EXPECT_EQ(result.errors, (std::vector<std::string>{path.string() +
-                                                     ":2: unknown verb \"wat\" (expected key, pad, click, "
-                                                     "joystick or quit)"}));
+  EXPECT_EQ(result.errors,
+            (std::vector<std::string>{path.string() + ":2: unknown verb \"wat\" (expected key, pad, click, "
+                                                      "joystick or quit)"}));
 }
 
 TEST(ScriptParser, RandomBytesNeverBreakIt) {

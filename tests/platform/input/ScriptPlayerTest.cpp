@@ -1,9 +1,8 @@
-#include "platform/input/ScriptPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
 #include "platform/input/ScriptParser.h"
+#include "platform/input/ScriptPlayer.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/input/SdlInputSource.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/input/SdlInputSource.h"
 
 namespace platform {
 namespace {

@@ -39,10 +39,8 @@ TEST(BodyMotion, FrozenAxesStayPut) {
     bool turns;
   };
   const FreezeCase cases[] = {
-      {Body::FREEZE_X, false, true, true},
-      {Body::FREEZE_Y, true, false, true},
-      {Body::FREEZE_ROTATION, true, true, false},
-      {Body::FREEZE_POSITION, false, false, true},
+      {Body::FREEZE_X, false, true, true},        {Body::FREEZE_Y, true, false, true},
+      {Body::FREEZE_ROTATION, true, true, false}, {Body::FREEZE_POSITION, false, false, true},
       {Body::FREEZE_ALL, false, false, false},
   };
   for (const FreezeCase& c : cases) {

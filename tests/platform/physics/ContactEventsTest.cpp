@@ -150,10 +150,18 @@ TEST(ContactEvents, ExitIsSentWhenAColliderGoesAway) {
 
     auto* collider = coin.gameObject().GetComponent<BoxCollider>();
     switch (c.ending) {
-      case Ending::DISABLE_COLLIDER: collider->SetEnabled(false); break;
-      case Ending::DEACTIVATE_OBJECT: coin.gameObject().SetActive(false); break;
-      case Ending::DESTROY_OBJECT: s.scene().Destroy(coin.gameObject()); break;
-      case Ending::DESTROY_COLLIDER: s.scene().Destroy(*collider); break;
+      case Ending::DISABLE_COLLIDER:
+        collider->SetEnabled(false);
+        break;
+      case Ending::DEACTIVATE_OBJECT:
+        coin.gameObject().SetActive(false);
+        break;
+      case Ending::DESTROY_OBJECT:
+        s.scene().Destroy(coin.gameObject());
+        break;
+      case Ending::DESTROY_COLLIDER:
+        s.scene().Destroy(*collider);
+        break;
     }
     s.Steps(3);
     EXPECT_EQ(zoneLog.triggerExit, 1);

@@ -19,7 +19,8 @@ TEST(MovingChildTriggerTest, PosedChildKeepsOneContactWhileOverlapping) {
   auto& target = test.Box("target", {0.8f, 0}, {1, 1});
   auto& log = target.AddComponent<ContactLog>();
   for (int step = 0; step < 40; ++step) {
-    weapon.transform().SetLocalPosition(Vec3(0.5f + 0.01f * static_cast<float>(step % 7), 0.02f * static_cast<float>(step % 5)));
+    weapon.transform().SetLocalPosition(
+        Vec3(0.5f + 0.01f * static_cast<float>(step % 7), 0.02f * static_cast<float>(step % 5)));
     weapon.transform().SetLocalRotation(static_cast<float>(step % 9) * 4.0f);
     test.Steps(1);
   }

@@ -102,7 +102,8 @@ TEST(PhysicsQueries, RaycastAndOverlapBoxFindTheNearest) {
   EXPECT_NEAR(hit->distance, 2.5f, 1e-4f);
   EXPECT_NEAR(hit->normal.x, -1, 1e-4f);
   EXPECT_FALSE(Physics::Raycast(s.scene(), {0, 0}, {1, 0}, 2).has_value());
-  EXPECT_EQ(Names(Physics::OverlapBoxAll(s.scene(), {4.5f, 0}, {4, 0.5f})), (std::vector<std::string>{"Farther", "Near"}));
+  EXPECT_EQ(Names(Physics::OverlapBoxAll(s.scene(), {4.5f, 0}, {4, 0.5f})),
+            (std::vector<std::string>{"Farther", "Near"}));
 }
 
 TEST(PhysicsQueries, PolygonsOfAnyShapeBuildAndARuntimePolygonTakesTheOutline) {

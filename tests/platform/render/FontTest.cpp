@@ -8,134 +8,134 @@ namespace platform {
 namespace {
 
 class FontTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        font = Font::LoadFile(test::FontPath(), &error).release();
-        ASSERT_NE(font, nullptr) << error;
-    }
-    static void TearDownTestSuite() {
-        delete font;
-        font = nullptr;
-    }
-    static Font* font;
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    font = Font::LoadFile(test::FontPath(), &error).release();
+    ASSERT_NE(font, nullptr) << error;
+  }
+  static void TearDownTestSuite() {
+    delete font;
+    font = nullptr;
+  }
+  static Font* font;
 };
 
 Font* FontTest::font = nullptr;
 
 TEST_F(FontTest, RefusesFilesThatAreNoFont) {
-    test::TempDir dir;
-    dir.Write("bad.ttf", "definitely not a font");
-    std::string error;
-    EXPECT_EQ(Font::LoadFile(dir / "bad.ttf", &error), nullptr);
-    EXPECT_TRUE(test::Contains(error, "not a TrueType font"));
-    EXPECT_EQ(Font::LoadFile(dir / "none.ttf", &error), nullptr);
-    EXPECT_TRUE(test::Contains(error, "cannot open"));
-    EXPECT_EQ(Font::FromMemory({}, &error), nullptr);
+  test::TempDir dir;
+  dir.Write("bad.ttf", "definitely not a font");
+  std::string error;
+  EXPECT_EQ(Font::LoadFile(dir / "bad.ttf", &error), nullptr);
+  EXPECT_TRUE(test::Contains(error, "not a TrueType font"));
+  EXPECT_EQ(Font::LoadFile(dir / "none.ttf", &error), nullptr);
+  EXPECT_TRUE(test::Contains(error, "cannot open"));
+  EXPECT_EQ(Font::FromMemory({}, &error), nullptr);
 }
 
 TEST_F(FontTest, MetricsScaleWithSize) {
-    FontMetrics small = font->Metrics(16);
-    FontMetrics large = font->Metrics(32);
-    EXPECT_GT(small.ascent, 0.0f);
-    EXPECT_GT(small.descent, 0.0f);
-    EXPECT_NEAR(large.ascent, 2 * small.ascent, 0.01f);
-    EXPECT_NEAR(large.lineHeight, large.ascent + large.descent + large.lineGap, 0.01f);
-    EXPECT_EQ(Font::PixelSize(15.6f), 16);
-    EXPECT_EQ(Font::PixelSize(-3.0f), Font::MIN_PIXEL_SIZE);
-    EXPECT_EQ(Font::PixelSize(1e9f), Font::MAX_PIXEL_SIZE);
+  FontMetrics small = font->Metrics(16);
+  FontMetrics large = font->Metrics(32);
+  EXPECT_GT(small.ascent, 0.0f);
+  EXPECT_GT(small.descent, 0.0f);
+  EXPECT_NEAR(large.ascent, 2 * small.ascent, 0.01f);
+  EXPECT_NEAR(large.lineHeight, large.ascent + large.descent + large.lineGap, 0.01f);
+  EXPECT_EQ(Font::PixelSize(15.6f), 16);
+  EXPECT_EQ(Font::PixelSize(-3.0f), Font::MIN_PIXEL_SIZE);
+  EXPECT_EQ(Font::PixelSize(1e9f), Font::MAX_PIXEL_SIZE);
 }
 
 TEST_F(FontTest, MeasureGrowsWithSizeAndText) {
-    TextExtent shortSmall = font->Measure("Key", 16);
-    TextExtent longSmall = font->Measure("Key Cave", 16);
-    TextExtent shortLarge = font->Measure("Key", 32);
-    EXPECT_GT(shortSmall.width, 0.0f);
-    EXPECT_GT(longSmall.width, shortSmall.width);
-    EXPECT_NEAR(shortLarge.width, 2 * shortSmall.width, 1.0f);
-    EXPECT_GT(shortLarge.height, shortSmall.height);
-    EXPECT_EQ(shortSmall.lines, 1);
+  TextExtent shortSmall = font->Measure("Key", 16);
+  TextExtent longSmall = font->Measure("Key Cave", 16);
+  TextExtent shortLarge = font->Measure("Key", 32);
+  EXPECT_GT(shortSmall.width, 0.0f);
+  EXPECT_GT(longSmall.width, shortSmall.width);
+  EXPECT_NEAR(shortLarge.width, 2 * shortSmall.width, 1.0f);
+  EXPECT_GT(shortLarge.height, shortSmall.height);
+  EXPECT_EQ(shortSmall.lines, 1);
 
-    TextExtent twoLines = font->Measure("Key\nCave Key", 16);
-    EXPECT_EQ(twoLines.lines, 2);
-    EXPECT_FLOAT_EQ(twoLines.width, longSmall.width);
-    EXPECT_NEAR(twoLines.height, shortSmall.height + font->Metrics(16).lineHeight, 0.01f);
-    EXPECT_EQ(font->Measure("", 16).height, 0.0f);
-    // Invalid bytes measure as replacement glyphs instead of vanishing.
-    EXPECT_GT(font->Measure("\xFF", 16).width, 0.0f);
+  TextExtent twoLines = font->Measure("Key\nCave Key", 16);
+  EXPECT_EQ(twoLines.lines, 2);
+  EXPECT_FLOAT_EQ(twoLines.width, longSmall.width);
+  EXPECT_NEAR(twoLines.height, shortSmall.height + font->Metrics(16).lineHeight, 0.01f);
+  EXPECT_EQ(font->Measure("", 16).height, 0.0f);
+  // Invalid bytes measure as replacement glyphs instead of vanishing.
+  EXPECT_GT(font->Measure("\xFF", 16).width, 0.0f);
 }
 
 TEST_F(FontTest, KerningPullsPairsTogether) {
-    float pair = font->Measure("AV", 64).width;
-    float apart = font->Measure("A", 64).width + font->Measure("V", 64).width;
-    EXPECT_LT(pair, apart);
+  float pair = font->Measure("AV", 64).width;
+  float apart = font->Measure("A", 64).width + font->Measure("V", 64).width;
+  EXPECT_LT(pair, apart);
 }
 
 TEST_F(FontTest, WrapsAtSpacesAndBreaksLongWords) {
-    float word = font->Measure("Cave", 20).width;
-    TextLayout wrapped(*font, 20, "Cave Cave Cave", word * 1.5f);
-    ASSERT_EQ(wrapped.Lines().size(), 3u);
-    for (const TextLayout::Line& line : wrapped.Lines()) {
-        EXPECT_EQ(line.glyphCount, 4u);
-        EXPECT_LE(line.width, word * 1.5f);
-    }
-    TextLayout twoPerLine(*font, 20, "Cave Cave Cave", word * 2.6f);
-    EXPECT_EQ(twoPerLine.Lines().size(), 2u);
+  float word = font->Measure("Cave", 20).width;
+  TextLayout wrapped(*font, 20, "Cave Cave Cave", word * 1.5f);
+  ASSERT_EQ(wrapped.Lines().size(), 3u);
+  for (const TextLayout::Line& line : wrapped.Lines()) {
+    EXPECT_EQ(line.glyphCount, 4u);
+    EXPECT_LE(line.width, word * 1.5f);
+  }
+  TextLayout twoPerLine(*font, 20, "Cave Cave Cave", word * 2.6f);
+  EXPECT_EQ(twoPerLine.Lines().size(), 2u);
 
-    TextLayout broken(*font, 20, "Stalactites", word);
-    EXPECT_GT(broken.Lines().size(), 1u);
-    for (const TextLayout::Line& line : broken.Lines()) {
-        EXPECT_GE(line.glyphCount, 1u);
-        EXPECT_LE(line.width, word);
-    }
-    // A width smaller than any letter still places one letter per line.
-    TextLayout narrow(*font, 20, "abc", 1.0f);
-    EXPECT_EQ(narrow.Lines().size(), 3u);
+  TextLayout broken(*font, 20, "Stalactites", word);
+  EXPECT_GT(broken.Lines().size(), 1u);
+  for (const TextLayout::Line& line : broken.Lines()) {
+    EXPECT_GE(line.glyphCount, 1u);
+    EXPECT_LE(line.width, word);
+  }
+  // A width smaller than any letter still places one letter per line.
+  TextLayout narrow(*font, 20, "abc", 1.0f);
+  EXPECT_EQ(narrow.Lines().size(), 3u);
 }
 
 struct AlignmentCase {
-    TextAlignment alignment;
-    float expectedLeft;  // 0 left, 0.5 centred, 1 right: fraction of the free width
-    float expectedTop;
+  TextAlignment alignment;
+  float expectedLeft;  // 0 left, 0.5 centred, 1 right: fraction of the free width
+  float expectedTop;
 };
 
 TEST_F(FontTest, ArrangesLinesInsideTheBox) {
-    const RectF box{100, 50, 300, 200};
-    const AlignmentCase cases[] = {
-        {{HorizontalAlignment::LEFT, VerticalAlignment::TOP}, 0.0f, 0.0f},
-        {{HorizontalAlignment::CENTRE, VerticalAlignment::MIDDLE}, 0.5f, 0.5f},
-        {{HorizontalAlignment::RIGHT, VerticalAlignment::BOTTOM}, 1.0f, 1.0f},
-    };
-    for (const AlignmentCase& c : cases) {
-        TextLayout layout(*font, 24, "Hi\nthere", 0.0f);
-        layout.Arrange(box, c.alignment);
-        const TextLayout::Line& second = layout.Lines()[1];
-        float left = layout.Glyphs()[second.firstGlyph].x;
-        EXPECT_NEAR(left, box.x + (box.w - second.width) * c.expectedLeft, 1.0f);
-        float top = layout.Glyphs()[0].baseline - layout.Metrics().ascent;
-        EXPECT_NEAR(top, box.y + (box.h - layout.Height()) * c.expectedTop, 1.0f);
-        EXPECT_NEAR(layout.Glyphs()[second.firstGlyph].baseline - layout.Glyphs()[0].baseline,
-                    layout.Metrics().lineHeight, 1.0f);
-    }
+  const RectF box{100, 50, 300, 200};
+  const AlignmentCase cases[] = {
+      {{HorizontalAlignment::LEFT, VerticalAlignment::TOP}, 0.0f, 0.0f},
+      {{HorizontalAlignment::CENTRE, VerticalAlignment::MIDDLE}, 0.5f, 0.5f},
+      {{HorizontalAlignment::RIGHT, VerticalAlignment::BOTTOM}, 1.0f, 1.0f},
+  };
+  for (const AlignmentCase& c : cases) {
+    TextLayout layout(*font, 24, "Hi\nthere", 0.0f);
+    layout.Arrange(box, c.alignment);
+    const TextLayout::Line& second = layout.Lines()[1];
+    float left = layout.Glyphs()[second.firstGlyph].x;
+    EXPECT_NEAR(left, box.x + (box.w - second.width) * c.expectedLeft, 1.0f);
+    float top = layout.Glyphs()[0].baseline - layout.Metrics().ascent;
+    EXPECT_NEAR(top, box.y + (box.h - layout.Height()) * c.expectedTop, 1.0f);
+    EXPECT_NEAR(layout.Glyphs()[second.firstGlyph].baseline - layout.Glyphs()[0].baseline, layout.Metrics().lineHeight,
+                1.0f);
+  }
 }
 
 TEST_F(FontTest, GlyphsAreRasterisedOncePerSize) {
-    int glyph = font->GlyphIndex(U'K');
-    ASSERT_GT(glyph, 0);
-    const FontGlyph& small = font->Glyph(glyph, 12);
-    const FontGlyph& again = font->Glyph(glyph, 12.2f);
-    const FontGlyph& large = font->Glyph(glyph, 48);
-    EXPECT_EQ(&small, &again);
-    EXPECT_NE(&small, &large);
-    EXPECT_GT(large.atlasRect.h, 3 * small.atlasRect.h);
-    // The bitmap sits above the baseline.
-    EXPECT_LT(large.offsetY, 0);
-    EXPECT_EQ(font->Glyph(font->GlyphIndex(U' '), 12).page, -1);
-    const Image& page = font->Atlas().Page(large.page);
-    int solid = 0;
-    for (int y = 0; y < large.atlasRect.h; ++y)
-        solid += page.Pixel(large.atlasRect.x + 2, large.atlasRect.y + y).a == 255;
-    EXPECT_GT(solid, large.atlasRect.h / 2);
+  int glyph = font->GlyphIndex(U'K');
+  ASSERT_GT(glyph, 0);
+  const FontGlyph& small = font->Glyph(glyph, 12);
+  const FontGlyph& again = font->Glyph(glyph, 12.2f);
+  const FontGlyph& large = font->Glyph(glyph, 48);
+  EXPECT_EQ(&small, &again);
+  EXPECT_NE(&small, &large);
+  EXPECT_GT(large.atlasRect.h, 3 * small.atlasRect.h);
+  // The bitmap sits above the baseline.
+  EXPECT_LT(large.offsetY, 0);
+  EXPECT_EQ(font->Glyph(font->GlyphIndex(U' '), 12).page, -1);
+  const Image& page = font->Atlas().Page(large.page);
+  int solid = 0;
+  for (int y = 0; y < large.atlasRect.h; ++y)
+    solid += page.Pixel(large.atlasRect.x + 2, large.atlasRect.y + y).a == 255;
+  EXPECT_GT(solid, large.atlasRect.h / 2);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
 #include "platform/render/Image.h"
@@ -85,7 +85,9 @@ class RecordingDevice final : public RenderDevice {
   void DrawQuad(TextureId, const RectF& uv, const Quad& destination, Color colour) override {
     calls.push_back({"quad", uv, destination, colour});
   }
-  void FillRect(const RectF& rect, Color colour) override { calls.push_back({"fill", {}, Quad::FromRect(rect), colour}); }
+  void FillRect(const RectF& rect, Color colour) override {
+    calls.push_back({"fill", {}, Quad::FromRect(rect), colour});
+  }
   void Clear(Color colour) override { calls.push_back({"clear", {}, {}, colour}); }
   void Present() override {}
   SizeI ScreenSize() const override { return size_; }

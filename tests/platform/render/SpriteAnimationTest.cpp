@@ -50,15 +50,13 @@ TEST_P(SpriteAnimationFrames, ShowsTheFrameForTheTimePlayed) {
 }
 
 // At 10 frames per second each picture holds for 6 game frames.
-INSTANTIATE_TEST_SUITE_P(Table, SpriteAnimationFrames,
-                         testing::Values(FrameCase{"start", false, 0, "frame0"},
-                                         FrameCase{"just before the second", false, 5, "frame0"},
-                                         FrameCase{"second", false, 6, "frame1"},
-                                         FrameCase{"third", false, 12, "frame2"},
-                                         FrameCase{"once stays on the last", false, 600, "frame2"},
-                                         FrameCase{"loop wraps", true, 21, "frame0"},
-                                         FrameCase{"loop keeps going", true, 609, "frame2"}),
-                         test::LabelName<FrameCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpriteAnimationFrames,
+    testing::Values(FrameCase{"start", false, 0, "frame0"}, FrameCase{"just before the second", false, 5, "frame0"},
+                    FrameCase{"second", false, 6, "frame1"}, FrameCase{"third", false, 12, "frame2"},
+                    FrameCase{"once stays on the last", false, 600, "frame2"},
+                    FrameCase{"loop wraps", true, 21, "frame0"}, FrameCase{"loop keeps going", true, 609, "frame2"}),
+    test::LabelName<FrameCase>);
 
 TEST_F(SpriteAnimationTest, WaitsWhileDisabledAndRestartsOnEnable) {
   ts.Frames(30);

@@ -9,16 +9,18 @@ namespace {
 using test::Contains;
 
 class SpriteAtlasTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Image page(64, 32, Rgba8{10, 20, 30, 255});
-        ASSERT_TRUE(page.SavePng(dir / "atlas-0.png"));
-    }
+ protected:
+  void SetUp() override {
+    Image page(64, 32, Rgba8{10, 20, 30, 255});
+    ASSERT_TRUE(page.SavePng(dir / "atlas-0.png"));
+  }
 
-    std::vector<std::string> LoadIndex(const std::string& json) { return atlas.LoadIndex(json, dir.Path(), "atlas.json"); }
+  std::vector<std::string> LoadIndex(const std::string& json) {
+    return atlas.LoadIndex(json, dir.Path(), "atlas.json");
+  }
 
-    test::TempDir dir;
-    SpriteAtlas atlas;
+  test::TempDir dir;
+  SpriteAtlas atlas;
 };
 
 const char* VALID_INDEX = R"({
@@ -31,64 +33,64 @@ const char* VALID_INDEX = R"({
 })";
 
 TEST_F(SpriteAtlasTest, LoadsSpritesWithTheirGeometry) {
-    dir.Write("atlas.json", VALID_INDEX);
-    EXPECT_TRUE(atlas.Load(dir / "atlas.json").empty());
-    ASSERT_EQ(atlas.PageCount(), 1);
-    EXPECT_EQ(atlas.Page(0).Size(), (SizeI{64, 32}));
-    EXPECT_EQ(atlas.SpriteNames(), (std::vector<std::string>{"coin", "crate"}));
+  dir.Write("atlas.json", VALID_INDEX);
+  EXPECT_TRUE(atlas.Load(dir / "atlas.json").empty());
+  ASSERT_EQ(atlas.PageCount(), 1);
+  EXPECT_EQ(atlas.Page(0).Size(), (SizeI{64, 32}));
+  EXPECT_EQ(atlas.SpriteNames(), (std::vector<std::string>{"coin", "crate"}));
 
-    const Sprite* crate = atlas.Find("crate");
-    ASSERT_NE(crate, nullptr);
-    EXPECT_EQ(crate->rect, (RectI{0, 0, 32, 16}));
-    EXPECT_EQ(crate->pivot, (Vec2{0.5f, 0.0f}));
-    EXPECT_EQ(crate->worldSize, (Vec2{2.0f, 1.0f}));
-    EXPECT_EQ(crate->border, (SpriteBorder{2, 3, 4, 5}));
-    EXPECT_EQ(crate->outline.size(), 4u);
+  const Sprite* crate = atlas.Find("crate");
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(crate->rect, (RectI{0, 0, 32, 16}));
+  EXPECT_EQ(crate->pivot, (Vec2{0.5f, 0.0f}));
+  EXPECT_EQ(crate->worldSize, (Vec2{2.0f, 1.0f}));
+  EXPECT_EQ(crate->border, (SpriteBorder{2, 3, 4, 5}));
+  EXPECT_EQ(crate->outline.size(), 4u);
 
-    // Without an outline a sprite gets its box around the pivot.
-    const Sprite* coin = atlas.Find("coin");
-    ASSERT_NE(coin, nullptr);
-    std::vector<Vec2> box{{-0.25f, -0.25f}, {0.25f, -0.25f}, {0.25f, 0.25f}, {-0.25f, 0.25f}};
-    EXPECT_EQ(coin->outline, box);
-    EXPECT_EQ(atlas.Find("missing"), nullptr);
+  // Without an outline a sprite gets its box around the pivot.
+  const Sprite* coin = atlas.Find("coin");
+  ASSERT_NE(coin, nullptr);
+  std::vector<Vec2> box{{-0.25f, -0.25f}, {0.25f, -0.25f}, {0.25f, 0.25f}, {-0.25f, 0.25f}};
+  EXPECT_EQ(coin->outline, box);
+  EXPECT_EQ(atlas.Find("missing"), nullptr);
 }
 
 TEST_F(SpriteAtlasTest, TurnsClockwiseOutlinesRound) {
-    EXPECT_TRUE(LoadIndex(R"({"pages": ["atlas-0.png"], "sprites": {"s": {"page": 0, "rect": [0, 0, 8, 8],
+  EXPECT_TRUE(LoadIndex(R"({"pages": ["atlas-0.png"], "sprites": {"s": {"page": 0, "rect": [0, 0, 8, 8],
         "pivot": [0, 0], "pixelsPerUnit": 8, "outline": [[0, 0], [0, 1], [1, 1], [1, 0]]}}})")
-                    .empty());
-    const Sprite* s = atlas.Find("s");
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->outline.front(), (Vec2{1, 0}));
-    EXPECT_EQ(s->outline[1], (Vec2{1, 1}));
+                  .empty());
+  const Sprite* s = atlas.Find("s");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->outline.front(), (Vec2{1, 0}));
+  EXPECT_EQ(s->outline[1], (Vec2{1, 1}));
 }
 
 struct BadIndex {
-    const char* label;
-    std::string json;
-    const char* error;
+  const char* label;
+  std::string json;
+  const char* error;
 };
 
 class SpriteAtlasErrors : public SpriteAtlasTest, public testing::WithParamInterface<BadIndex> {};
 
 std::string WithSprite(const std::string& body) {
-    return R"({"pages": ["atlas-0.png"], "sprites": {"good": {"page": 0, "rect": [0, 0, 4, 4], "pivot": [0, 0],
+  return R"({"pages": ["atlas-0.png"], "sprites": {"good": {"page": 0, "rect": [0, 0, 4, 4], "pivot": [0, 0],
         "pixelsPerUnit": 4}, "bad": )" +
-           body + "}}";
+         body + "}}";
 }
 
 const std::string OK_FIELDS = R"("page": 0, "rect": [0, 0, 8, 8], "pivot": [0.5, 0.5], "pixelsPerUnit": 8)";
 
 TEST_P(SpriteAtlasErrors, ReportsOneClearLineAndKeepsTheRest) {
-    const BadIndex& c = GetParam();
-    std::vector<std::string> errors = LoadIndex(c.json);
-    ASSERT_EQ(errors.size(), 1u) << c.label;
-    EXPECT_TRUE(Contains(errors[0], "atlas.json: "));
-    EXPECT_TRUE(Contains(errors[0], c.error));
-    EXPECT_EQ(atlas.Find("bad"), nullptr);
-    if (c.json.find("\"good\"") != std::string::npos) {
-        EXPECT_NE(atlas.Find("good"), nullptr);
-    }
+  const BadIndex& c = GetParam();
+  std::vector<std::string> errors = LoadIndex(c.json);
+  ASSERT_EQ(errors.size(), 1u) << c.label;
+  EXPECT_TRUE(Contains(errors[0], "atlas.json: "));
+  EXPECT_TRUE(Contains(errors[0], c.error));
+  EXPECT_EQ(atlas.Find("bad"), nullptr);
+  if (c.json.find("\"good\"") != std::string::npos) {
+    EXPECT_NE(atlas.Find("good"), nullptr);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,33 +101,42 @@ INSTANTIATE_TEST_SUITE_P(
         BadIndex{"no pages", R"({"sprites": {}})", "\"pages\" must be"},
         BadIndex{"pages wrong type", R"({"pages": "atlas-0.png", "sprites": {}})", "\"pages\" must be"},
         BadIndex{"page not a string", R"({"pages": [7], "sprites": {}})", "page 0 must be a file name"},
-        BadIndex{"page outside folder", R"({"pages": ["../atlas-0.png"], "sprites": {}})", "page 0 must be a file name"},
+        BadIndex{"page outside folder", R"({"pages": ["../atlas-0.png"], "sprites": {}})",
+                 "page 0 must be a file name"},
         BadIndex{"page missing", R"({"pages": ["nope.png"], "sprites": {}})", "nope.png: cannot open"},
         BadIndex{"no sprites", R"({"pages": ["atlas-0.png"]})", "\"sprites\" must be"},
         BadIndex{"sprite not object", WithSprite("[1]"), "sprite \"bad\" must be an object"},
         BadIndex{"page missing field", WithSprite(R"({"rect": [0, 0, 8, 8], "pivot": [0, 0], "pixelsPerUnit": 8})"),
                  "\"page\" must be a whole number"},
-        BadIndex{"page fraction", WithSprite(R"({"page": 0.5, "rect": [0, 0, 8, 8], "pivot": [0, 0], "pixelsPerUnit": 8})"),
+        BadIndex{"page fraction",
+                 WithSprite(R"({"page": 0.5, "rect": [0, 0, 8, 8], "pivot": [0, 0], "pixelsPerUnit": 8})"),
                  "\"page\" must be a whole number"},
-        BadIndex{"page out of range", WithSprite(R"({"page": 3, "rect": [0, 0, 8, 8], "pivot": [0, 0], "pixelsPerUnit": 8})"),
+        BadIndex{"page out of range",
+                 WithSprite(R"({"page": 3, "rect": [0, 0, 8, 8], "pivot": [0, 0], "pixelsPerUnit": 8})"),
                  "\"page\" 3 is not one of the 1 pages"},
-        BadIndex{"rect wrong type", WithSprite(R"({"page": 0, "rect": "0,0,8,8", "pivot": [0, 0], "pixelsPerUnit": 8})"),
+        BadIndex{"rect wrong type",
+                 WithSprite(R"({"page": 0, "rect": "0,0,8,8", "pivot": [0, 0], "pixelsPerUnit": 8})"),
                  "\"rect\" must be 4 whole numbers"},
         BadIndex{"rect too short", WithSprite(R"({"page": 0, "rect": [0, 0, 8], "pivot": [0, 0], "pixelsPerUnit": 8})"),
                  "\"rect\" must be 4 whole numbers"},
-        BadIndex{"rect negative size", WithSprite(R"({"page": 0, "rect": [8, 8, -4, 4], "pivot": [0, 0], "pixelsPerUnit": 8})"),
+        BadIndex{"rect negative size",
+                 WithSprite(R"({"page": 0, "rect": [8, 8, -4, 4], "pivot": [0, 0], "pixelsPerUnit": 8})"),
                  "\"rect\" has no area"},
-        BadIndex{"rect outside page", WithSprite(R"({"page": 0, "rect": [60, 0, 8, 8], "pivot": [0, 0], "pixelsPerUnit": 8})"),
+        BadIndex{"rect outside page",
+                 WithSprite(R"({"page": 0, "rect": [60, 0, 8, 8], "pivot": [0, 0], "pixelsPerUnit": 8})"),
                  "\"rect\" lies outside its 64x32 page"},
-        BadIndex{"rect huge", WithSprite(R"({"page": 0, "rect": [0, 0, 1e300, 8], "pivot": [0, 0], "pixelsPerUnit": 8})"),
+        BadIndex{"rect huge",
+                 WithSprite(R"({"page": 0, "rect": [0, 0, 1e300, 8], "pivot": [0, 0], "pixelsPerUnit": 8})"),
                  "\"rect\" must be 4 whole numbers"},
         BadIndex{"pivot missing", WithSprite(R"({"page": 0, "rect": [0, 0, 8, 8], "pixelsPerUnit": 8})"),
                  "\"pivot\" must be 2 numbers"},
-        BadIndex{"pivot wrong type", WithSprite(R"({"page": 0, "rect": [0, 0, 8, 8], "pivot": [null, 0], "pixelsPerUnit": 8})"),
+        BadIndex{"pivot wrong type",
+                 WithSprite(R"({"page": 0, "rect": [0, 0, 8, 8], "pivot": [null, 0], "pixelsPerUnit": 8})"),
                  "\"pivot\" must be 2 numbers"},
         BadIndex{"ppu zero", WithSprite(R"({"page": 0, "rect": [0, 0, 8, 8], "pivot": [0, 0], "pixelsPerUnit": 0})"),
                  "\"pixelsPerUnit\" must be a positive number"},
-        BadIndex{"ppu string", WithSprite(R"({"page": 0, "rect": [0, 0, 8, 8], "pivot": [0, 0], "pixelsPerUnit": "8"})"),
+        BadIndex{"ppu string",
+                 WithSprite(R"({"page": 0, "rect": [0, 0, 8, 8], "pivot": [0, 0], "pixelsPerUnit": "8"})"),
                  "\"pixelsPerUnit\" must be a positive number"},
         BadIndex{"border negative", WithSprite("{" + OK_FIELDS + R"(, "border": [1, -1, 1, 1]})"),
                  "\"border\" must be 4 whole numbers >= 0"},
@@ -145,63 +156,63 @@ INSTANTIATE_TEST_SUITE_P(
     test::LabelName<BadIndex>);
 
 TEST_F(SpriteAtlasTest, MissingIndexFileIsAnError) {
-    std::vector<std::string> errors = atlas.Load(dir / "nope.json");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(Contains(errors[0], "cannot open the atlas index"));
+  std::vector<std::string> errors = atlas.Load(dir / "nope.json");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(Contains(errors[0], "cannot open the atlas index"));
 }
 
 TEST_F(SpriteAtlasTest, ReplacementPictureTakesOverTheSprite) {
-    dir.Write("atlas.json", VALID_INDEX);
-    Image replacement(40, 20, Rgba8{250, 0, 0, 255});
-    ASSERT_TRUE(replacement.SavePng(dir / "content/art/coin.png"));
-    ASSERT_TRUE(replacement.SavePng(dir / "content/art/crate.png"));
-    dir.Write("content/art/broken.png", "garbage");
-    dir.Write("content/art/notes.txt", "ignored");
+  dir.Write("atlas.json", VALID_INDEX);
+  Image replacement(40, 20, Rgba8{250, 0, 0, 255});
+  ASSERT_TRUE(replacement.SavePng(dir / "content/art/coin.png"));
+  ASSERT_TRUE(replacement.SavePng(dir / "content/art/crate.png"));
+  dir.Write("content/art/broken.png", "garbage");
+  dir.Write("content/art/notes.txt", "ignored");
 
-    std::vector<std::string> errors = atlas.Load(dir / "atlas.json", dir / "content");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(Contains(errors[0], "no sprite named \"broken\""));
+  std::vector<std::string> errors = atlas.Load(dir / "atlas.json", dir / "content");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(Contains(errors[0], "no sprite named \"broken\""));
 
-    const Sprite* coin = atlas.Find("coin");
-    ASSERT_NE(coin, nullptr);
-    ASSERT_EQ(atlas.PageCount(), 3);
-    EXPECT_GE(coin->page, 1);
-    EXPECT_EQ(coin->rect, (RectI{0, 0, 40, 20}));
-    EXPECT_EQ(atlas.Page(coin->page).Pixel(5, 5), (Rgba8{250, 0, 0, 255}));
-    // Pivot and scale stay; the outline follows the new picture's box.
-    EXPECT_EQ(coin->pivot, (Vec2{0.5f, 0.5f}));
-    EXPECT_FLOAT_EQ(coin->pixelsPerUnit, 32.0f);
-    EXPECT_EQ(coin->worldSize, (Vec2{1.25f, 0.625f}));
-    EXPECT_EQ(coin->outline.front(), (Vec2{-0.625f, -0.3125f}));
+  const Sprite* coin = atlas.Find("coin");
+  ASSERT_NE(coin, nullptr);
+  ASSERT_EQ(atlas.PageCount(), 3);
+  EXPECT_GE(coin->page, 1);
+  EXPECT_EQ(coin->rect, (RectI{0, 0, 40, 20}));
+  EXPECT_EQ(atlas.Page(coin->page).Pixel(5, 5), (Rgba8{250, 0, 0, 255}));
+  // Pivot and scale stay; the outline follows the new picture's box.
+  EXPECT_EQ(coin->pivot, (Vec2{0.5f, 0.5f}));
+  EXPECT_FLOAT_EQ(coin->pixelsPerUnit, 32.0f);
+  EXPECT_EQ(coin->worldSize, (Vec2{1.25f, 0.625f}));
+  EXPECT_EQ(coin->outline.front(), (Vec2{-0.625f, -0.3125f}));
 
-    // A given outline is the artist's shape and is kept.
-    const Sprite* crate = atlas.Find("crate");
-    ASSERT_NE(crate, nullptr);
-    EXPECT_EQ(crate->outline.front(), (Vec2{-1.0f, 0.0f}));
-    EXPECT_EQ(crate->border, (SpriteBorder{2, 3, 4, 5}));
+  // A given outline is the artist's shape and is kept.
+  const Sprite* crate = atlas.Find("crate");
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(crate->outline.front(), (Vec2{-1.0f, 0.0f}));
+  EXPECT_EQ(crate->border, (SpriteBorder{2, 3, 4, 5}));
 }
 
 TEST_F(SpriteAtlasTest, UnreadableReplacementKeepsTheBakedSprite) {
-    dir.Write("atlas.json", VALID_INDEX);
-    dir.Write("content/art/coin.png", "garbage");
-    std::vector<std::string> errors = atlas.Load(dir / "atlas.json", dir / "content");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(Contains(errors[0], "keeping the baked sprite"));
-    EXPECT_EQ(atlas.Find("coin")->page, 0);
-    EXPECT_EQ(atlas.PageCount(), 1);
+  dir.Write("atlas.json", VALID_INDEX);
+  dir.Write("content/art/coin.png", "garbage");
+  std::vector<std::string> errors = atlas.Load(dir / "atlas.json", dir / "content");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(Contains(errors[0], "keeping the baked sprite"));
+  EXPECT_EQ(atlas.Find("coin")->page, 0);
+  EXPECT_EQ(atlas.PageCount(), 1);
 }
 
 TEST_F(SpriteAtlasTest, SurvivesArbitraryBytes) {
-    std::string junk = VALID_INDEX;
-    // Corrupt the index byte by byte; loading must report, never crash.
-    for (std::size_t i = 0; i < junk.size(); i += 3) {
-        std::string broken = junk;
-        broken[i] = static_cast<char>((broken[i] * 7 + 13) & 0xFF);
-        LoadIndex(broken);
-        broken.resize(i);
-        LoadIndex(broken);
-    }
-    SUCCEED();
+  std::string junk = VALID_INDEX;
+  // Corrupt the index byte by byte; loading must report, never crash.
+  for (std::size_t i = 0; i < junk.size(); i += 3) {
+    std::string broken = junk;
+    broken[i] = static_cast<char>((broken[i] * 7 + 13) & 0xFF);
+    LoadIndex(broken);
+    broken.resize(i);
+    LoadIndex(broken);
+  }
+  SUCCEED();
 }
 
 }  // namespace

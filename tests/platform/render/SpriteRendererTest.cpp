@@ -1,6 +1,6 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "RenderTestSupport.h"
 #include "SceneDrawSupport.h"
@@ -164,8 +164,8 @@ TEST_F(SpriteField, CopiesKeepEverySettingOfTheDrawingComponents) {
   EXPECT_TRUE(copiedAnim->loop);
   EXPECT_FLOAT_EQ(copiedAnim->rotateBy, 30);
   EXPECT_FALSE(copiedAnim->enabled());
-  for (const char* name : {"Camera", "SpriteRenderer", "TilemapRenderer", "FollowCamera", "SpriteAnimation",
-                           "ParticleBurst"}) {
+  for (const char* name :
+       {"Camera", "SpriteRenderer", "TilemapRenderer", "FollowCamera", "SpriteAnimation", "ParticleBurst"}) {
     EXPECT_NE(TypeRegistry::Instance().Find(name), nullptr) << name;
   }
 }

@@ -68,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Weapons, RigAttackTest,
                                            AttackCase{"melee2h", WeaponType::Melee2H, RigAnimator::Action::SLASH},
                                            AttackCase{"paired", WeaponType::Paired, RigAnimator::Action::SLASH},
                                            AttackCase{"bow", WeaponType::Bow, RigAnimator::Action::BOW_SHOT},
-                                           AttackCase{"crossbow", WeaponType::Crossbow,
-                                                      RigAnimator::Action::BOW_SHOT}),
+                                           AttackCase{"crossbow", WeaponType::Crossbow, RigAnimator::Action::BOW_SHOT}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.label); });
 
 TEST_F(RigAnimatorTest, HitLaysAFlinchOverTheStateAndEnds) {
@@ -129,9 +128,9 @@ TEST_F(RigAnimatorTest, NothingAdvancesUnderTimeScaleZero) {
 TEST_F(RigAnimatorTest, ClipsAreContinuousThroughEveryKey) {
   // Smooth motion: no bone jumps between 60 Hz frames (attacks are quick, so they may
   // turn further per frame than the loops).
-  const AnimationState states[] = {AnimationState::IDLE,  AnimationState::READY,        AnimationState::WALK,
-                                   AnimationState::RUN,   AnimationState::JUMP,         AnimationState::CLIMB,
-                                   AnimationState::DEATH, AnimationState::SHIELD_BLOCK, AnimationState::WEAPON_BLOCK,
+  const AnimationState states[] = {AnimationState::IDLE,    AnimationState::READY,        AnimationState::WALK,
+                                   AnimationState::RUN,     AnimationState::JUMP,         AnimationState::CLIMB,
+                                   AnimationState::DEATH,   AnimationState::SHIELD_BLOCK, AnimationState::WEAPON_BLOCK,
                                    AnimationState::EVASION, AnimationState::DANCE};
   auto check = [](const RigClip& clip, const char* what, float degreesPerFrame = 14) {
     for (const RigTrack& track : clip.tracks) {
@@ -179,15 +178,16 @@ TEST_P(RigStrideTest, RunCadenceFollowsHowFastTheFigureMoves) {
   EXPECT_NEAR((a.stateTime() - before) / 0.5f, c.expectedRate, 0.03f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RigStrideTest,
-    ::testing::Values(StrideCase{"FullSpeed", AnimationState::RUN, 8, 8, 1},
-                      StrideCase{"HalfSpeed", AnimationState::RUN, 8, 4, 0.5f},
-                      StrideCase{"CreepIsNotSlowMotion", AnimationState::RUN, 8, 1, 0.4f},
-                      StrideCase{"FasterThanDrawnIsCapped", AnimationState::RUN, 8, 20, 1.3f},
-                      StrideCase{"OffPlaysAtItsOwnRate", AnimationState::RUN, 0, 2, 1},
-                      StrideCase{"OnlyRunFollows", AnimationState::WALK, 8, 2, 1}),
-    [](const ::testing::TestParamInfo<StrideCase>& param) { return std::string(param.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, RigStrideTest,
+                         ::testing::Values(StrideCase{"FullSpeed", AnimationState::RUN, 8, 8, 1},
+                                           StrideCase{"HalfSpeed", AnimationState::RUN, 8, 4, 0.5f},
+                                           StrideCase{"CreepIsNotSlowMotion", AnimationState::RUN, 8, 1, 0.4f},
+                                           StrideCase{"FasterThanDrawnIsCapped", AnimationState::RUN, 8, 20, 1.3f},
+                                           StrideCase{"OffPlaysAtItsOwnRate", AnimationState::RUN, 0, 2, 1},
+                                           StrideCase{"OnlyRunFollows", AnimationState::WALK, 8, 2, 1}),
+                         [](const ::testing::TestParamInfo<StrideCase>& param) {
+                           return std::string(param.param.label);
+                         });
 
 }  // namespace
 }  // namespace platform::rigtest

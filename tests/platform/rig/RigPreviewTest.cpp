@@ -1,7 +1,8 @@
 // Renders every figure in every state to PNG contact sheets for review by eye:
 // CAVEKEY_RIG_PREVIEW=/tmp/rig ./test_rig --gtest_filter='*Preview*'
-#include <cstdlib>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "RigFixture.h"
 #include "platform/render/Camera.h"
@@ -43,14 +44,14 @@ TEST_F(RigPreviewTest, Preview) {
     bool left;
   };
   const std::vector<Shot> shots = {
-      {"idle", 0, 0, WeaponType::Melee1H, 2.4f, false},   {"ready", 1, 0, WeaponType::Melee1H, 1.2f, false},
-      {"walk", 2, 0, WeaponType::Melee1H, 0.9f, false},   {"run", 3, 0, WeaponType::Melee1H, 0.6f, false},
-      {"jump", 4, 0, WeaponType::Melee1H, 0.5f, false},   {"climb", 5, 0, WeaponType::Melee1H, 0.9f, false},
-      {"death", 0, 3, WeaponType::Melee1H, 1.1f, false},  {"shieldblock", 10, 0, WeaponType::Melee1H, 1, false},
+      {"idle", 0, 0, WeaponType::Melee1H, 2.4f, false},      {"ready", 1, 0, WeaponType::Melee1H, 1.2f, false},
+      {"walk", 2, 0, WeaponType::Melee1H, 0.9f, false},      {"run", 3, 0, WeaponType::Melee1H, 0.6f, false},
+      {"jump", 4, 0, WeaponType::Melee1H, 0.5f, false},      {"climb", 5, 0, WeaponType::Melee1H, 0.9f, false},
+      {"death", 0, 3, WeaponType::Melee1H, 1.1f, false},     {"shieldblock", 10, 0, WeaponType::Melee1H, 1, false},
       {"weaponblock", 11, 0, WeaponType::Melee1H, 1, false}, {"evasion", 12, 0, WeaponType::Melee1H, 0.8f, false},
-      {"dance", 13, 0, WeaponType::Melee1H, 1.0f, false}, {"slash", 0, 1, WeaponType::Melee1H, 0.42f, false},
-      {"bowshot", 0, 1, WeaponType::Bow, 0.75f, false},   {"hit", 2, 2, WeaponType::Melee1H, 0.35f, false},
-      {"walk_left", 2, 0, WeaponType::Melee1H, 0.9f, true}, {"bowshot_left", 0, 1, WeaponType::Bow, 0.75f, true},
+      {"dance", 13, 0, WeaponType::Melee1H, 1.0f, false},    {"slash", 0, 1, WeaponType::Melee1H, 0.42f, false},
+      {"bowshot", 0, 1, WeaponType::Bow, 0.75f, false},      {"hit", 2, 2, WeaponType::Melee1H, 0.35f, false},
+      {"walk_left", 2, 0, WeaponType::Melee1H, 0.9f, true},  {"bowshot_left", 0, 1, WeaponType::Bow, 0.75f, true},
   };
   DrawPass pass(surface->device());
   for (const Shot& shot : shots) {

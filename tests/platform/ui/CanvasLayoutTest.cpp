@@ -124,7 +124,7 @@ TEST_F(CanvasTest, ChildrenPlaceInsideTheirParentWithPivotAndOffset) {
   auto& panelRect = panel.AddComponent<UiRect>();
   panelRect.anchorMin = {0.25f, 0.25f};
   panelRect.anchorMax = {0.75f, 0.75f};
-  panelRect.sizeDelta = {0, 0};  // 960 x 540 in the middle
+  panelRect.sizeDelta = {0, 0};                      // 960 x 540 in the middle
   GameObject& group = test.Object("Group", &panel);  // no rect: takes the panel's
   auto& child = test.Object("Child", &group).AddComponent<UiRect>();
   child.anchorMin = child.anchorMax = {1, 0};

@@ -12,7 +12,7 @@ using Calls = std::vector<std::string>;
 class UiEventSystemTest : public UiFixture {};
 
 TEST_F(UiEventSystemTest, APressCountsOnlyWhenThePointerLiftsInsideTheButtonItWentDownOn) {
-  AddButton("Play", 100, 100);       // canvas 100..300 x 100..200
+  AddButton("Play", 100, 100);  // canvas 100..300 x 100..200
   const Vec2 inside = Window(150, 150);
   const Vec2 outside = Window(600, 600);
 
@@ -89,8 +89,8 @@ class FocusTest : public UiEventSystemTest {
   FocusTest() {
     const char* names[] = {"TopLeft", "TopRight", "BottomLeft", "BottomRight"};
     for (int i = 0; i < 4; ++i) {
-      Button& b = AddButton(names[i], 400.0f + 600 * (i % 2), 600.0f - 300 * (i / 2), 200, 100, nullptr,
-                            "ClickOnSelectButton");
+      Button& b =
+          AddButton(names[i], 400.0f + 600 * (i % 2), 600.0f - 300 * (i / 2), 200, 100, nullptr, "ClickOnSelectButton");
       b.argument = i;
       grid[i] = &b;
     }
@@ -116,9 +116,10 @@ TEST_F(FocusTest, ArrowsMoveToTheNearestButtonThatWay) {
     const char* expected;
   };
   const Step steps[] = {
-      {&UiInputState::right, "TopRight"},  {&UiInputState::right, "TopRight"},    {&UiInputState::down, "BottomRight"},
-      {&UiInputState::left, "BottomLeft"}, {&UiInputState::down, "BottomLeft"},   {&UiInputState::up, "TopLeft"},
-      {&UiInputState::tabForward, "TopRight"}, {&UiInputState::tabForward, "BottomLeft"},
+      {&UiInputState::right, "TopRight"},       {&UiInputState::right, "TopRight"},
+      {&UiInputState::down, "BottomRight"},     {&UiInputState::left, "BottomLeft"},
+      {&UiInputState::down, "BottomLeft"},      {&UiInputState::up, "TopLeft"},
+      {&UiInputState::tabForward, "TopRight"},  {&UiInputState::tabForward, "BottomLeft"},
       {&UiInputState::tabBackward, "TopRight"},
   };
   for (const Step& step : steps) {

@@ -1,10 +1,10 @@
 #include <memory>
 
 #include "UiFixture.h"
-#include "platform/render/Font.h"
 #include "platform/input/Input.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/input/Platform.h"
+#include "platform/render/Font.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
@@ -31,8 +31,9 @@ class RecordingDevice final : public RenderDevice {
   void DestroyTexture(TextureId) override {}
   SizeI TextureSize(TextureId) const override { return {}; }
   void DrawQuad(TextureId, const RectF&, const Quad& q, Color c) override {
-    calls.push_back({"quad", {q.corners[0].x, q.corners[0].y, q.corners[2].x - q.corners[0].x,
-                              q.corners[2].y - q.corners[0].y}, c});
+    calls.push_back({"quad",
+                     {q.corners[0].x, q.corners[0].y, q.corners[2].x - q.corners[0].x, q.corners[2].y - q.corners[0].y},
+                     c});
   }
   void FillRect(const RectF& r, Color c) override { calls.push_back({"fill", r, c}); }
   void Clear(Color) override {}
