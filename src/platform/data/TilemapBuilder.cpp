@@ -40,6 +40,8 @@ void TilemapBuilder::Build(GameObject& layerObject, const TileLayer& layer, Cont
       const auto& names = grid->spriteNames();
       const auto index = std::find(names.begin(), names.end(), *name) - names.begin();
       renderer.SetCell(column, row, static_cast<int32_t>(index));
+      // The grid's flip bits are the renderer's (x 1, y 2, diagonal 4).
+      renderer.SetFlips(column, row, grid->FlipsAt(column, row));
     }
   }
 }

@@ -10,6 +10,18 @@
 #include "platform/render/RenderDevice.h"
 
 namespace platform {
+namespace {
+
+// Corners run top-left, top-right, bottom-right, bottom-left of the picture.
+Quad Flipped(Quad quad, int32_t bits) {
+  if (bits & TilemapRenderer::FLIP_DIAGONAL)
+    quad = {{quad.corners[0], quad.corners[3], quad.corners[2], quad.corners[1]}};
+  if (bits & TilemapRenderer::FLIP_X) quad = quad.FlippedX();
+  if (bits & TilemapRenderer::FLIP_Y) quad = quad.FlippedY();
+  return quad;
+}
+
+}  // namespace
 
 void TilemapRenderer::Describe(TypeBuilder<TilemapRenderer>& t) {
   t.Field("width", &TilemapRenderer::width);
@@ -18,6 +30,7 @@ void TilemapRenderer::Describe(TypeBuilder<TilemapRenderer>& t) {
   t.Field("origin", &TilemapRenderer::origin);
   t.Field("tiles", &TilemapRenderer::tiles);
   t.Field("cells", &TilemapRenderer::cells);
+  t.Field("flips", &TilemapRenderer::flips);
   t.Field("color", &TilemapRenderer::color);
   t.Field("sortingOrder", &TilemapRenderer::sortingOrder);
 }
@@ -29,6 +42,11 @@ void TilemapRenderer::Validate(Validator& validator) const {
     validator.Fault(*this, "cells",
                     "holds " + std::to_string(cells.size()) + " cells for a " + std::to_string(width) + "x" +
                         std::to_string(height) + " grid");
+  }
+  if (!flips.empty() && flips.size() != cells.size()) {
+    validator.Fault(
+        *this, "flips",
+        "holds " + std::to_string(flips.size()) + " entries for " + std::to_string(cells.size()) + " cells");
   }
   for (size_t i = 0; i < cells.size(); ++i) {
     const int32_t index = cells[i];
@@ -49,6 +67,7 @@ void TilemapRenderer::Resize(int32_t columns, int32_t rows) {
   width = std::max(0, columns);
   height = std::max(0, rows);
   cells.assign(static_cast<size_t>(width) * static_cast<size_t>(height), EMPTY);
+  flips.clear();
 }
 
 int32_t TilemapRenderer::GetCell(int32_t column, int32_t row) const {
@@ -59,6 +78,15 @@ int32_t TilemapRenderer::GetCell(int32_t column, int32_t row) const {
 void TilemapRenderer::SetCell(int32_t column, int32_t row, int32_t tileIndex) {
   if (column < 0 || row < 0 || column >= width || row >= height || !CellsMatchSize()) return;
   cells[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(column)] = tileIndex;
+}
+
+void TilemapRenderer::SetFlips(int32_t column, int32_t row, int32_t flipBits) {
+  if (column < 0 || row < 0 || column >= width || row >= height || !CellsMatchSize()) return;
+  if (flips.size() != cells.size()) {
+    if (flipBits == 0) return;
+    flips.assign(cells.size(), 0);
+  }
+  flips[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(column)] = flipBits;
 }
 
 Vec2 TilemapRenderer::CellOrigin(int32_t column, int32_t row) const {
@@ -121,7 +149,10 @@ void TilemapRenderer::Draw(const DrawContext& context) const {
       const float y0 = origin.y + static_cast<float>(up) * tileSize;
       const float x1 = x0 + tileSize;
       const float y1 = y0 + tileSize;
-      const Quad quad{{toDevice(x0, y1), toDevice(x1, y1), toDevice(x1, y0), toDevice(x0, y0)}};
+      Quad quad{{toDevice(x0, y1), toDevice(x1, y1), toDevice(x1, y0), toDevice(x0, y0)}};
+      if (flips.size() == cells.size())
+        quad =
+            Flipped(quad, flips[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(column)]);
       context.device.DrawSprite(*tiles[static_cast<size_t>(index)], quad, color);
     }
   }

@@ -16,6 +16,11 @@ namespace platform {
 class TilemapRenderer : public Component, public Drawable {
  public:
   static constexpr int32_t EMPTY = -1;
+  // Per-cell flips, as map editors store them. The diagonal flip (a turn combined with
+  // the other two) is applied first, then the horizontal and vertical ones.
+  static constexpr int32_t FLIP_X = 1;
+  static constexpr int32_t FLIP_Y = 2;
+  static constexpr int32_t FLIP_DIAGONAL = 4;
 
   int32_t width = 0;
   int32_t height = 0;
@@ -25,6 +30,8 @@ class TilemapRenderer : public Component, public Drawable {
   Vec2 origin;
   std::vector<const Sprite*> tiles;
   std::vector<int32_t> cells;
+  // Same layout as cells; empty when no cell is flipped.
+  std::vector<int32_t> flips;
   Color color{1, 1, 1, 1};
   int32_t sortingOrder = 0;
 
@@ -36,6 +43,7 @@ class TilemapRenderer : public Component, public Drawable {
   // EMPTY outside the grid; writes outside it are ignored.
   int32_t GetCell(int32_t column, int32_t row) const;
   void SetCell(int32_t column, int32_t row, int32_t tileIndex);
+  void SetFlips(int32_t column, int32_t row, int32_t flipBits);
   // Local bottom-left corner of a cell (row 0 is the top row).
   Vec2 CellOrigin(int32_t column, int32_t row) const;
 

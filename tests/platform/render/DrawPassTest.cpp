@@ -165,6 +165,32 @@ TEST_F(DrawPassTest, TilemapDrawsOnlyVisibleFilledCells) {
   EXPECT_EQ(map.bounds().size, (Vec3{1000, 6, 0}));
 }
 
+TEST_F(DrawPassTest, TileFlipsMoveThePictureCorners) {
+  GameObject& ground = ts.Object("Ground");
+  TilemapRenderer& map = ground.AddComponent<TilemapRenderer>();
+  map.tiles = {&squares["green"]};
+  map.Resize(1, 1);
+  map.SetCell(0, 0, 0);
+  cameraObject.transform().SetPosition({2, 1, -10});
+  Draw();
+  ASSERT_EQ(device.calls.size(), 2u);
+  const auto plain = device.calls[1].quad.corners;
+  // Where the picture's top-left, top-right, bottom-right, bottom-left corners land.
+  struct Case {
+    int32_t bits;
+    std::array<int, 4> from;
+  };
+  for (const Case c : {Case{TilemapRenderer::FLIP_X, {1, 0, 3, 2}}, Case{TilemapRenderer::FLIP_Y, {3, 2, 1, 0}},
+                       Case{TilemapRenderer::FLIP_DIAGONAL, {0, 3, 2, 1}},
+                       Case{TilemapRenderer::FLIP_DIAGONAL | TilemapRenderer::FLIP_X, {3, 0, 1, 2}}}) {
+    map.SetFlips(0, 0, c.bits);
+    device.calls.clear();
+    Draw();
+    ASSERT_EQ(device.calls.size(), 2u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(device.calls[1].quad.corners[i], plain[c.from[i]]) << c.bits << " " << i;
+  }
+}
+
 TEST_F(DrawPassTest, ParticlesAreDrawnByThePass) {
   GameObject& effect = ts.Object("Explosion");
   effect.SetActive(false);
