@@ -48,10 +48,7 @@ void PausePath(cairo_t* cr) {
 
 void PlayPath(cairo_t* cr) {
   cairo_new_path(cr);
-  cairo_move_to(cr, 30, 18);
-  cairo_line_to(cr, 76, 47);
-  cairo_line_to(cr, 30, 76);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{30, 18}, {76, 47}, {30, 76}});
 }
 
 void RestartPath(cairo_t* cr) {
@@ -69,64 +66,33 @@ void RestartPath(cairo_t* cr) {
   const double tx = -uy;
   const double ty = ux;
   const double mid = 24;
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, cx + ux * (mid - 17), cy + uy * (mid - 17));
-  cairo_line_to(cr, cx + ux * (mid + 17), cy + uy * (mid + 17));
-  cairo_line_to(cr, cx + ux * mid + tx * 20, cy + uy * mid + ty * 20);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{cx + ux * (mid - 17), cy + uy * (mid - 17)},
+                   {cx + ux * (mid + 17), cy + uy * (mid + 17)},
+                   {cx + ux * mid + tx * 20, cy + uy * mid + ty * 20}});
 }
 
 void HomePath(cairo_t* cr) {
   cairo_new_path(cr);
-  cairo_move_to(cr, 48, 14);
-  cairo_line_to(cr, 84, 46);
-  cairo_line_to(cr, 74, 46);
-  cairo_line_to(cr, 74, 80);
-  cairo_line_to(cr, 56, 80);
-  cairo_line_to(cr, 56, 60);
-  cairo_line_to(cr, 40, 60);
-  cairo_line_to(cr, 40, 80);
-  cairo_line_to(cr, 22, 80);
-  cairo_line_to(cr, 22, 46);
-  cairo_line_to(cr, 12, 46);
-  cairo_close_path(cr);
+  PolygonPath(
+      cr,
+      {{48, 14}, {84, 46}, {74, 46}, {74, 80}, {56, 80}, {56, 60}, {40, 60}, {40, 80}, {22, 80}, {22, 46}, {12, 46}});
 }
 
 void NextPath(cairo_t* cr) {
   cairo_new_path(cr);
-  cairo_move_to(cr, 16, 20);
-  cairo_line_to(cr, 48, 47);
-  cairo_line_to(cr, 16, 74);
-  cairo_close_path(cr);
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, 44, 20);
-  cairo_line_to(cr, 76, 47);
-  cairo_line_to(cr, 44, 74);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{16, 20}, {48, 47}, {16, 74}});
+  PolygonPath(cr, {{44, 20}, {76, 47}, {44, 74}});
   RoundedRect(cr, 74, 20, 9, 54, 3);
 }
 
 void JumpPath(cairo_t* cr) {
   cairo_new_path(cr);
-  cairo_move_to(cr, 48, 10);
-  cairo_line_to(cr, 82, 46);
-  cairo_line_to(cr, 60, 46);
-  cairo_line_to(cr, 60, 82);
-  cairo_line_to(cr, 36, 82);
-  cairo_line_to(cr, 36, 46);
-  cairo_line_to(cr, 14, 46);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{48, 10}, {82, 46}, {60, 46}, {60, 82}, {36, 82}, {36, 46}, {14, 46}});
 }
 
 void CheckPath(cairo_t* cr) {
   cairo_new_path(cr);
-  cairo_move_to(cr, 12, 50);
-  cairo_line_to(cr, 25, 37);
-  cairo_line_to(cr, 40, 52);
-  cairo_line_to(cr, 72, 18);
-  cairo_line_to(cr, 85, 31);
-  cairo_line_to(cr, 40, 78);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{12, 50}, {25, 37}, {40, 52}, {72, 18}, {85, 31}, {40, 78}});
 }
 
 void DrawLock(cairo_t* cr) {
