@@ -1,6 +1,6 @@
 #include "player/HeroWorld.h"
 
-#include "flow/GameTypes.h"
+#include "app/GameTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/data/PlatformTypes.h"
 #include "platform/physics/BoxCollider.h"
@@ -20,7 +20,7 @@ HeroWorld::HeroWorld() {
   // Instantiate copies components through the registry, and content listeners call by name.
   static const bool registered = [] {
     platform::RegisterPlatformTypes();
-    game::RegisterGameTypes(platform::TypeRegistry::Instance());
+    cavekey::RegisterGameTypes();
     return true;
   }();
   (void)registered;

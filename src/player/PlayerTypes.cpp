@@ -1,10 +1,5 @@
-#include "flow/GameTypes.h"
+#include "player/PlayerTypes.h"
 
-#include "flow/AdsManager.h"
-#include "flow/CharacterSelectController.h"
-#include "flow/GameManager.h"
-#include "flow/PauseOnFocusLoss.h"
-#include "flow/WinPanelController.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/ArrowController.h"
 #include "player/ArrowList.h"
@@ -15,12 +10,7 @@
 
 namespace game {
 
-void RegisterGameTypes(platform::TypeRegistry& registry) {
-  registry.Add<GameManager>("GameManager");
-  registry.Add<AdsManager>("AdsManager");
-  registry.Add<CharacterSelectController>("CharacterSelectController");
-  registry.Add<PauseOnFocusLoss>("PauseOnFocusLoss");
-  registry.Add<WinPanelController>("WinPanelController");
+void RegisterPlayerTypes(platform::TypeRegistry& registry) {
   registry.Add<CharacterController2D>("CharacterController2D");
   registry.Add<CharacterManager>("CharacterManager");
   registry.Add<PlayerHealthManager>("PlayerHealthManager");

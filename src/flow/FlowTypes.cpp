@@ -1,0 +1,20 @@
+#include "flow/FlowTypes.h"
+
+#include "flow/AdsManager.h"
+#include "flow/CharacterSelectController.h"
+#include "flow/GameManager.h"
+#include "flow/PauseOnFocusLoss.h"
+#include "flow/WinPanelController.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace game {
+
+void RegisterFlowTypes(platform::TypeRegistry& registry) {
+  registry.Add<GameManager>("GameManager");
+  registry.Add<AdsManager>("AdsManager");
+  registry.Add<CharacterSelectController>("CharacterSelectController");
+  registry.Add<PauseOnFocusLoss>("PauseOnFocusLoss");
+  registry.Add<WinPanelController>("WinPanelController");
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class TypeRegistry;
+}
+
+namespace game {
+
+// The level objects' behaviours, by the names content uses for them.
+void RegisterLevelTypes(platform::TypeRegistry& registry);
+
+}  // namespace game
