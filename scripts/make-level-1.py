@@ -7,14 +7,20 @@ it there and stop regenerating it.
 import json
 import pathlib
 
-COLUMNS, ROWS, TILE = 60, 14, 64
+COLUMNS, ROWS, TILE = 130, 14, 64
 # Local ids in tilesets/ground.tsj.
 GRASS_LEFT, GRASS_MID, GRASS_RIGHT, GRASS_SINGLE, EARTH, EARTH_DEEP, STONE, STONE_TOP, PLATFORM = range(9)
 FIRST_GID = 1
 
 # Solid rows from the bottom, per column. The dips are one row deep, so a hero who
 # drops in can always jump out again.
+# Sections, left to right: moving, jumping and crates (0-59); enemies (60-84); the lever
+# door, a spiked pit and a moving platform over a spiked gap (85-109); the chest road's end
+# and the cave door (110-129).
 heights = [3] * 15 + [1] * 2 + [3] * 8 + [4] * 7 + [5] * 6 + [1] * 2 + [3] * 6 + [4] * 3 + [3] * 11
+heights += [3] * 25
+heights += [3] * 6 + [1] * 3 + [3] * 3 + [1] * 9 + [3] * 4
+heights += [3] * 20
 assert len(heights) == COLUMNS
 # Floating platforms: (first column, last column, row from the bottom).
 platforms = [(44, 46, 7)]

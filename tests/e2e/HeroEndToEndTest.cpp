@@ -20,11 +20,12 @@ using cavekey::testing::ReadFile;
 using cavekey::testing::RunGame;
 using cavekey::testing::WriteFile;
 
-// Level 1: ground top at y 3, the first dip from x 15 to 17, the right side wall at x 60.
+// Level 1: ground top at y 3, the first dip from x 15 to 17.
 constexpr float GROUND_TOP = 3;
 constexpr float DIP_LEFT = 15;
 constexpr float DIP_RIGHT = 17;
-constexpr float RIGHT_WALL = 60;
+// Open flight along level 1 before the first thing that can stop an arrow.
+constexpr float OPEN_FLIGHT = 40;
 constexpr float HALF_HEIGHT = 0.75f;  // the hero's capsule
 constexpr int TRACE_EVERY = 4;
 
@@ -135,7 +136,7 @@ void RunsRightAndClearsTheDip(const Trace& trace) {
   EXPECT_TRUE(Standing(end)) << "lands on the ground beyond the dip, y " << end.heroY;
 }
 
-void ShootsAnArrowThatDiesOnTheRightWall(const Trace& trace) {
+void ShootsAnArrowThatFliesUntilItHitsSomething(const Trace& trace) {
   const Moment* first = nullptr;
   float furthest = 0;
   int lastSeen = 0;
@@ -154,8 +155,8 @@ void ShootsAnArrowThatDiesOnTheRightWall(const Trace& trace) {
   EXPECT_GT(shot.x, first->heroX) << "in front of the hero";
   EXPECT_GT(shot.y, first->heroY) << "from the bow at chest height, above the hero's middle";
   EXPECT_LT(shot.y, first->heroY + HALF_HEIGHT) << "and below the head";
-  EXPECT_GT(furthest, RIGHT_WALL - 8) << "flies the length of the level";
-  EXPECT_LT(lastSeen, trace.back().frame) << "and is gone once it reaches the side wall";
+  EXPECT_GT(furthest, OPEN_FLIGHT) << "flies far along the level";
+  EXPECT_LT(lastSeen, trace.back().frame) << "and is gone once it hits something";
   EXPECT_TRUE(trace.back().arrows.empty());
 }
 
@@ -178,14 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
                                "223 key Space press\n227 key Space press\n231 key Space press\n235 key Space press\n",
                                340,
                                RunsRightAndClearsTheDip},
-                      // Shot from the top of a jump, over the crates, so only the wall can stop it.
+                      // Shot from the top of a jump, over the crates.
                       HeroCase{"StoredBowShoots",
                                R"({"selectedHero": 1, "selectedWeaponPref": 1})",
                                {},
                                "5 click PlayButton\n150 key Space press\n"
                                "165 key Q down\n167 key Q up\n169 key Q down\n171 key Q up\n",
-                               260,
-                               ShootsAnArrowThatDiesOnTheRightWall},
+                               340,
+                               ShootsAnArrowThatFliesUntilItHitsSomething},
                       HeroCase{"TouchJumpButton",
                                R"({"selectedHero": 3, "santaUnLockedPref": 1})",
                                {"--touch"},

@@ -41,7 +41,7 @@ TEST_F(ShippedContentTest, FirstLevelLoadsAndCratesRestOnItsGround) {
   GameObject* level = test.scene().FindByPath("/Levels/level-1");
   ASSERT_NE(level, nullptr);
   EXPECT_FALSE(level->activeSelf());
-  EXPECT_EQ(level->GetComponent<LevelRoot>()->size, Vec2(60, 14));
+  EXPECT_EQ(level->GetComponent<LevelRoot>()->size, Vec2(130, 14));
   GameObject* ground = test.scene().FindByPath("/Levels/level-1/Ground");
   ASSERT_NE(ground, nullptr);
   const auto* chains = ground->GetComponent<GroundCollider>();
