@@ -14,7 +14,10 @@ build: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-play: build
+# Only the game and its art: tests and benchmarks wait for `make build` or `make test`.
+play: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target cavekey
 	./build/release/cavekey
 
 check: build

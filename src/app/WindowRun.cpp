@@ -11,18 +11,29 @@
 
 namespace cavekey {
 
+namespace {
+
+// The main camera's sky: the first picture, shown while the scene loads, is the colour
+// the start panel then draws over, so starting up never flashes black.
+constexpr platform::Color BOOT_BACKDROP{0.55f, 0.78f, 0.93f, 1.0f};
+
+}  // namespace
+
 int RunWindow(const Options& options) {
   Runtime runtime(options);
-  const auto faults = runtime.Boot();
-  if (!faults.empty()) {
-    for (const auto& line : faults) std::fprintf(stderr, "%s\n", line.c_str());
-    return 2;
-  }
+  // The window comes first and shows its backdrop at once; the content loads after.
   std::string error;
   auto window = platform::GameWindow::Open({}, &error);
   if (!window) {
     std::fprintf(stderr, "cavekey: could not open the window: %s\n", error.c_str());
     return 1;
+  }
+  window->device().Clear(BOOT_BACKDROP);
+  window->device().Present();
+  const auto faults = runtime.Boot();
+  if (!faults.empty()) {
+    for (const auto& line : faults) std::fprintf(stderr, "%s\n", line.c_str());
+    return 2;
   }
   platform::SdlInputSource source(runtime.input(), &runtime.log());
   source.Start(runtime.paths().content.string());

@@ -14,6 +14,7 @@
 #include "art/BakedSprite.h"
 #include "art/ContactSheet.h"
 #include "art/PngWriter.h"
+#include "art/SpriteDensity.h"
 #include "art/SpriteOutline.h"
 
 namespace game::art {
@@ -137,9 +138,12 @@ void RemoveStalePages(const std::filesystem::path& dir, size_t pageCount) {
 }  // namespace
 
 BakeSummary AtlasBaker::Bake(const ArtBook& book, const BakeOptions& options) {
-  const std::vector<SpriteDesc>& descs = book.Sprites();
-  if (descs.empty()) {
+  if (book.Sprites().empty()) {
     throw std::runtime_error("no sprites are registered");
+  }
+  std::vector<SpriteDesc> descs;
+  for (const SpriteDesc& desc : book.Sprites()) {
+    descs.push_back(SpriteDensity::AtMost(desc, MAX_PIXELS_PER_UNIT));
   }
   CheckDescs(descs);
   std::vector<BakedSprite> baked = RenderAll(descs);

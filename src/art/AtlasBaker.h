@@ -21,7 +21,13 @@ struct BakeSummary {
 // atlas-N.png. Any fault throws std::runtime_error with one line saying what is wrong.
 class AtlasBaker {
  public:
-  static constexpr int MAX_PAGE_SIZE = 4096;
+  // Every GPU the game targets takes textures this large, and a page never holds much
+  // more than it must (see AtlasPacker).
+  static constexpr int MAX_PAGE_SIZE = 2048;
+  // The world camera shows 10 units of height, so a 1080-pixel view (the largest the game
+  // is drawn for, and its interface's reference size) puts 108 pixels on a unit. Sprites
+  // declared denser are baked at this density; more would only be filtered away.
+  static constexpr double MAX_PIXELS_PER_UNIT = 108.0;
 
   static BakeSummary Bake(const ArtBook& book, const BakeOptions& options);
 };

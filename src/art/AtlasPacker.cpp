@@ -111,6 +111,21 @@ size_t FillPage(const std::vector<PackBox>& boxes, const std::vector<size_t>& or
   return placedCount;
 }
 
+// The page is cut down to the boxes on it: a texture costs its whole area, used or not.
+PackBox UsedExtent(const std::vector<PackBox>& boxes, const std::vector<size_t>& indices,
+                   const std::vector<PackPlacement>& placements, int page) {
+  PackBox extent;
+  for (size_t index : indices) {
+    const PackPlacement& at = placements[index];
+    if (at.page != page) {
+      continue;
+    }
+    extent.width = std::max(extent.width, at.x + boxes[index].width);
+    extent.height = std::max(extent.height, at.y + boxes[index].height);
+  }
+  return extent;
+}
+
 }  // namespace
 
 PackResult AtlasPacker::Pack(const std::vector<PackBox>& boxes, const std::vector<std::string>& keys, int maxPageSize) {
@@ -151,7 +166,7 @@ PackResult AtlasPacker::Pack(const std::vector<PackBox>& boxes, const std::vecto
           for (size_t index : remaining) {
             result.placements[index] = trial[index];
           }
-          result.pageSizes.push_back({width, height});
+          result.pageSizes.push_back(UsedExtent(boxes, remaining, result.placements, page));
           remaining.clear();
           done = true;
         }
@@ -171,7 +186,7 @@ PackResult AtlasPacker::Pack(const std::vector<PackBox>& boxes, const std::vecto
         carried.push_back(index);
       }
     }
-    result.pageSizes.push_back({maxPageSize, maxPageSize});
+    result.pageSizes.push_back(UsedExtent(boxes, remaining, trial, page));
     remaining = std::move(carried);
   }
   return result;

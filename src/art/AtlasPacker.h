@@ -21,8 +21,9 @@ struct PackResult {
   std::vector<PackPlacement> placements;  // same order as the boxes given
 };
 
-// Packs boxes into as few pages as it can (max-rects, best short side fit); each page is
-// shrunk to the smallest power-of-two size, up to maxPageSize, that holds its boxes.
+// Packs boxes into as few pages as it can (max-rects, best short side fit): full pages of
+// maxPageSize, then the rest into the smallest power-of-two square or 2:1 page that holds
+// it. Every page is then cut down to the extent of the boxes on it.
 class AtlasPacker {
  public:
   // Boxes are packed in a fixed order (larger first, ties by the given keys) so the layout

@@ -49,16 +49,6 @@ void DrawPass::Collect(const Scene& scene) {
 
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return SortableDepth(a->depth) < SortableDepth(b->depth); });
-  order_.clear();
-  for (uint32_t i = 0; i < items_.size(); ++i) {
-    order_.push_back({SortableDepth(items_[i].bounds.center.z), items_[i].sortingOrder, items_[i].hierarchyIndex, i});
-  }
-  std::sort(order_.begin(), order_.end(), [](const SortKey& a, const SortKey& b) {
-    if (a.z != b.z) return a.z > b.z;
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    if (a.hierarchyIndex != b.hierarchyIndex) return a.hierarchyIndex < b.hierarchyIndex;
-    return a.item < b.item;
-  });
 }
 
 DrawPass::Kind DrawPass::KindOf(const Component& component) {
@@ -122,12 +112,24 @@ void DrawPass::DrawCamera(const Camera& camera) {
       device_.FillRect(area, camera.backgroundColor);
     }
   }
+  // Culled first, so the sort only orders what this camera shows.
+  order_.clear();
+  const Bounds visible = view.visibleArea();
+  for (uint32_t i = 0; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    if (camera.SeesLayer(item.layer) && item.bounds.Intersects2D(visible)) {
+      order_.push_back({SortableDepth(item.bounds.center.z), item.sortingOrder, item.hierarchyIndex, i});
+    }
+  }
+  stats_.culled += static_cast<int>(items_.size() - order_.size());
+  std::sort(order_.begin(), order_.end(), [](const SortKey& a, const SortKey& b) {
+    if (a.z != b.z) return a.z > b.z;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.hierarchyIndex != b.hierarchyIndex) return a.hierarchyIndex < b.hierarchyIndex;
+    return a.item < b.item;
+  });
   for (const SortKey& key : order_) {
     const Item& item = items_[key.item];
-    if (!camera.SeesLayer(item.layer) || !item.bounds.Intersects2D(view.visibleArea())) {
-      ++stats_.culled;
-      continue;
-    }
     item.drawable->Draw({device_, view, item.shift});
     ++stats_.drawn;
   }

@@ -4,8 +4,10 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
-#include <iterator>
+
+#include "platform/render/EdgeBleed.h"
 
 namespace platform {
 
@@ -15,13 +17,20 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
+bool SizeFits(int w, int h, std::string* error) {
+  if (w > 0 && h > 0 && w <= Image::MAX_SIDE && h <= Image::MAX_SIDE) return true;
+  SetError(error, "image is " + std::to_string(w) + "x" + std::to_string(h) + ", larger than " +
+                      std::to_string(Image::MAX_SIDE) + " per side");
+  return false;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Rgba8 fill)
     : width_(std::clamp(width, 0, MAX_SIDE)), height_(std::clamp(height, 0, MAX_SIDE)) {
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
-  pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
-  Fill(fill);
+  pixels_ = PixelBuffer(static_cast<std::size_t>(width_) * height_ * 4);
+  if (fill != Rgba8{}) Fill(fill);
 }
 
 std::optional<Image> Image::LoadPng(const std::filesystem::path& path, std::string* error) {
@@ -30,7 +39,15 @@ std::optional<Image> Image::LoadPng(const std::filesystem::path& path, std::stri
     SetError(error, path.string() + ": cannot open");
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> bytes;
+  in.seekg(0, std::ios::end);
+  const std::streamoff length = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (length > 0 && length <= INT32_MAX) {
+    bytes.resize(static_cast<std::size_t>(length));
+    in.read(reinterpret_cast<char*>(bytes.data()), length);
+    if (!in) bytes.clear();
+  }
   std::string why;
   auto image = DecodePng(bytes.data(), bytes.size(), &why);
   if (!image) SetError(error, path.string() + ": " + why);
@@ -49,11 +66,7 @@ std::optional<Image> Image::DecodePng(const std::uint8_t* bytes, std::size_t siz
     SetError(error, std::string("not a PNG image (") + stbi_failure_reason() + ")");
     return std::nullopt;
   }
-  if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) {
-    SetError(error, "image is " + std::to_string(w) + "x" + std::to_string(h) + ", larger than " +
-                        std::to_string(MAX_SIDE) + " per side");
-    return std::nullopt;
-  }
+  if (!SizeFits(w, h, error)) return std::nullopt;
   stbi_uc* decoded = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
   if (!decoded) {
     SetError(error, std::string("cannot decode PNG (") + stbi_failure_reason() + ")");
@@ -62,9 +75,32 @@ std::optional<Image> Image::DecodePng(const std::uint8_t* bytes, std::size_t siz
   Image image;
   image.width_ = w;
   image.height_ = h;
-  image.pixels_.assign(decoded, decoded + static_cast<std::size_t>(w) * h * 4);
-  stbi_image_free(decoded);
+  // stb allocates with malloc (STBI_MALLOC is left alone), so the buffer is kept as it is.
+  image.pixels_ = PixelBuffer::Adopt(decoded, static_cast<std::size_t>(w) * h * 4);
   return image;
+}
+
+std::optional<SizeI> Image::ReadPngSize(const std::filesystem::path& path, std::string* error) {
+  std::FILE* file = std::fopen(path.string().c_str(), "rb");
+  if (!file) {
+    SetError(error, path.string() + ": cannot open");
+    return std::nullopt;
+  }
+  int w = 0;
+  int h = 0;
+  int channels = 0;
+  const int known = stbi_info_from_file(file, &w, &h, &channels);
+  std::fclose(file);
+  if (!known) {
+    SetError(error, path.string() + ": not a PNG image (" + stbi_failure_reason() + ")");
+    return std::nullopt;
+  }
+  std::string why;
+  if (!SizeFits(w, h, &why)) {
+    SetError(error, path.string() + ": " + why);
+    return std::nullopt;
+  }
+  return SizeI{w, h};
 }
 
 bool Image::SavePng(const std::filesystem::path& path, std::string* error) const {
@@ -128,40 +164,6 @@ void Image::Blit(const Image& source, RectI from, int x, int y) {
   }
 }
 
-void Image::BleedTransparentEdges(int passes) {
-  // Which pixels hold a usable colour; grows by one ring each pass.
-  std::vector<std::uint8_t> known(static_cast<std::size_t>(width_) * height_);
-  for (std::size_t i = 0; i < known.size(); ++i) known[i] = pixels_[i * 4 + 3] != 0;
-  std::vector<std::size_t> filled;
-  for (int pass = 0; pass < passes; ++pass) {
-    filled.clear();
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
-        std::size_t index = static_cast<std::size_t>(y) * width_ + x;
-        if (known[index]) continue;
-        int sum[3] = {0, 0, 0};
-        int count = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-          for (int dx = -1; dx <= 1; ++dx) {
-            int nx = x + dx;
-            int ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
-            std::size_t n = static_cast<std::size_t>(ny) * width_ + nx;
-            if (known[n] != 1) continue;
-            for (int c = 0; c < 3; ++c) sum[c] += pixels_[n * 4 + c];
-            ++count;
-          }
-        }
-        if (count == 0) continue;
-        for (int c = 0; c < 3; ++c) pixels_[index * 4 + c] = static_cast<std::uint8_t>(sum[c] / count);
-        filled.push_back(index);
-        // Marked 2 so this pass does not read colours it made itself.
-        known[index] = 2;
-      }
-    }
-    if (filled.empty()) break;
-    for (std::size_t index : filled) known[index] = 1;
-  }
-}
+void Image::BleedTransparentEdges(int passes) { EdgeBleed::Apply(pixels_.data(), width_, height_, passes); }
 
 }  // namespace platform

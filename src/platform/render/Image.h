@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/Geometry.h"
+#include "platform/render/PixelBuffer.h"
 
 namespace platform {
 
@@ -29,6 +30,8 @@ class Image {
   Image(int width, int height, Rgba8 fill = {});
 
   static std::optional<Image> LoadPng(const std::filesystem::path& path, std::string* error = nullptr);
+  // Reads only the header: what LoadPng would give, without decoding.
+  static std::optional<SizeI> ReadPngSize(const std::filesystem::path& path, std::string* error = nullptr);
   static std::optional<Image> DecodePng(const std::uint8_t* bytes, std::size_t size, std::string* error = nullptr);
   bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
 
@@ -60,7 +63,7 @@ class Image {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> pixels_;
+  PixelBuffer pixels_;
 };
 
 }  // namespace platform

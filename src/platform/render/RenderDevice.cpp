@@ -43,11 +43,20 @@ bool RenderDevice::UseAtlas(const SpriteAtlas& atlas) {
   pageSizes_.clear();
   bool ok = true;
   for (int i = 0; i < atlas.PageCount(); ++i) {
-    const Image& page = atlas.Page(i);
-    TextureId texture = page.Empty() ? NO_TEXTURE : CreateTexture(page);
-    ok = ok && (page.Empty() || texture != NO_TEXTURE);
+    const SizeI size = atlas.PageSize(i);
+    TextureId texture = NO_TEXTURE;
+    if (size.width > 0) {
+      // Decoded for this upload only: once the texture holds the pixels they go.
+      std::string why;
+      if (std::optional<Image> page = atlas.DecodePage(i, &why)) {
+        texture = CreateTexture(*page);
+      } else {
+        SetError(why);
+      }
+      ok = ok && texture != NO_TEXTURE;
+    }
     pageTextures_.push_back(texture);
-    pageSizes_.push_back(page.Size());
+    pageSizes_.push_back(size);
   }
   atlasRevision_ = atlas.Revision();
   return ok;

@@ -21,8 +21,6 @@ bool IsPlainFileName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-const Image EMPTY_IMAGE;
-
 // Unique across atlases, so a device can tell any two states apart by the number alone.
 std::uint64_t NextRevision() {
   static std::atomic<std::uint64_t> next{1};
@@ -76,21 +74,22 @@ std::vector<std::string> SpriteAtlas::LoadIndex(std::string_view jsonText, const
   std::vector<SizeI> pageSizes;
   for (std::size_t i = 0; i < pages->size(); ++i) {
     const json& page = (*pages)[i];
-    Image image;
+    PageSource source;
     if (!page.is_string() || !IsPlainFileName(page.get<std::string>())) {
       fault("page " + std::to_string(i) + " must be a file name next to the index");
     } else {
+      // The baker already bled the edges; only the header is read now.
       std::string why;
-      auto loaded = Image::LoadPng(pagesDir / page.get<std::string>(), &why);
-      if (loaded) {
-        image = std::move(*loaded);
-        image.BleedTransparentEdges();
+      const fs::path file = pagesDir / page.get<std::string>();
+      if (auto size = Image::ReadPngSize(file, &why)) {
+        source.file = file;
+        source.size = *size;
       } else {
         fault("page " + std::to_string(i) + ": " + why);
       }
     }
-    pageSizes.push_back(image.Size());
-    pages_.push_back(std::move(image));
+    pageSizes.push_back(source.size);
+    pages_.push_back(std::move(source));
   }
 
   auto sprites = root.find("sprites");
@@ -144,6 +143,7 @@ bool SpriteAtlas::ApplyOverride(Entry& entry, const fs::path& file, std::vector<
     errors.push_back(why + "; keeping the baked sprite");
     return false;
   }
+  // Artists' pictures come as drawn; baked pages were bled by the baker.
   image->BleedTransparentEdges();
   Sprite& sprite = entry.sprite;
   sprite.page = static_cast<int>(pages_.size());
@@ -153,7 +153,7 @@ bool SpriteAtlas::ApplyOverride(Entry& entry, const fs::path& file, std::vector<
   SpriteBorder& b = sprite.border;
   if (b.left + b.right > sprite.rect.w || b.bottom + b.top > sprite.rect.h) b = {};
   if (!entry.outlineGiven) sprite.outline = sprite.BoxOutline();
-  pages_.push_back(std::move(*image));
+  pages_.push_back({{}, image->Size(), std::move(*image)});
   revision_ = NextRevision();
   return true;
 }
@@ -170,9 +170,25 @@ std::vector<std::string> SpriteAtlas::SpriteNames() const {
   return names;
 }
 
-const Image& SpriteAtlas::Page(int index) const {
-  if (index < 0 || index >= PageCount()) return EMPTY_IMAGE;
-  return pages_[static_cast<std::size_t>(index)];
+SizeI SpriteAtlas::PageSize(int index) const {
+  if (index < 0 || index >= PageCount()) return {};
+  return pages_[static_cast<std::size_t>(index)].size;
+}
+
+std::optional<Image> SpriteAtlas::DecodePage(int index, std::string* error) const {
+  if (index < 0 || index >= PageCount() || pages_[static_cast<std::size_t>(index)].size.width == 0) {
+    if (error) *error = "atlas page " + std::to_string(index) + " did not load";
+    return std::nullopt;
+  }
+  const PageSource& page = pages_[static_cast<std::size_t>(index)];
+  if (page.pixels) return *page.pixels;
+  auto image = Image::LoadPng(page.file, error);
+  // The file changed under the running game; its sprites' rectangles no longer fit it.
+  if (image && image->Size() != page.size) {
+    if (error) *error = page.file.string() + ": size changed since the atlas was loaded";
+    return std::nullopt;
+  }
+  return image;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,14 +37,25 @@ class SpriteAtlas {
   std::size_t SpriteCount() const { return entries_.size(); }
   std::vector<std::string> SpriteNames() const;
 
+  // Pages are read lazily: loading reads only their sizes, and a device decodes each
+  // page when it uploads it, keeping no copy (a run with nothing to draw decodes none).
   int PageCount() const { return static_cast<int>(pages_.size()); }
-  // An empty image for pages that failed to load or indexes out of range.
-  const Image& Page(int index) const;
+  // Empty for pages that failed to load or indexes out of range.
+  SizeI PageSize(int index) const;
+  // The page's pixels, decoded afresh from its file (a replacement picture is held in
+  // memory and copied). nullopt with error set when it cannot be read.
+  std::optional<Image> DecodePage(int index, std::string* error = nullptr) const;
   // Changes whenever pages change, and differs between atlases, so a device knows
   // when to upload pages again.
   std::uint64_t Revision() const { return revision_; }
 
  private:
+  struct PageSource {
+    std::filesystem::path file;
+    SizeI size;
+    // Replacement pictures only; baked pages stay in their files.
+    std::optional<Image> pixels;
+  };
   struct Entry {
     Sprite sprite;
     bool outlineGiven = false;
@@ -52,7 +64,7 @@ class SpriteAtlas {
   void Clear();
   bool ApplyOverride(Entry& entry, const std::filesystem::path& file, std::vector<std::string>& errors);
 
-  std::vector<Image> pages_;
+  std::vector<PageSource> pages_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::uint64_t revision_ = 0;
 };

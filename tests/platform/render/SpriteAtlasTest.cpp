@@ -36,7 +36,7 @@ TEST_F(SpriteAtlasTest, LoadsSpritesWithTheirGeometry) {
   dir.Write("atlas.json", VALID_INDEX);
   EXPECT_TRUE(atlas.Load(dir / "atlas.json").empty());
   ASSERT_EQ(atlas.PageCount(), 1);
-  EXPECT_EQ(atlas.Page(0).Size(), (SizeI{64, 32}));
+  EXPECT_EQ(atlas.PageSize(0), (SizeI{64, 32}));
   EXPECT_EQ(atlas.SpriteNames(), (std::vector<std::string>{"coin", "crate"}));
 
   const Sprite* crate = atlas.Find("crate");
@@ -53,6 +53,24 @@ TEST_F(SpriteAtlasTest, LoadsSpritesWithTheirGeometry) {
   std::vector<Vec2> box{{-0.25f, -0.25f}, {0.25f, -0.25f}, {0.25f, 0.25f}, {-0.25f, 0.25f}};
   EXPECT_EQ(coin->outline, box);
   EXPECT_EQ(atlas.Find("missing"), nullptr);
+}
+
+TEST_F(SpriteAtlasTest, DecodesPagesOnlyWhenAskedAndChecksTheirSize) {
+  dir.Write("atlas.json", VALID_INDEX);
+  ASSERT_TRUE(atlas.Load(dir / "atlas.json").empty());
+  // Loading read the header only: the pixels come from the file as it is when decoded.
+  ASSERT_TRUE(Image(64, 32, Rgba8{1, 2, 3, 255}).SavePng(dir / "atlas-0.png"));
+  std::optional<Image> page = atlas.DecodePage(0);
+  ASSERT_TRUE(page.has_value());
+  EXPECT_EQ(page->Pixel(63, 31), (Rgba8{1, 2, 3, 255}));
+
+  // A page of another size would put every sprite rectangle in the wrong place.
+  ASSERT_TRUE(Image(32, 32, Rgba8{1, 2, 3, 255}).SavePng(dir / "atlas-0.png"));
+  std::string why;
+  EXPECT_FALSE(atlas.DecodePage(0, &why).has_value());
+  EXPECT_TRUE(Contains(why, "size changed"));
+  EXPECT_FALSE(atlas.DecodePage(1, &why).has_value());
+  EXPECT_TRUE(Contains(why, "did not load"));
 }
 
 TEST_F(SpriteAtlasTest, TurnsClockwiseOutlinesRound) {
@@ -178,7 +196,9 @@ TEST_F(SpriteAtlasTest, ReplacementPictureTakesOverTheSprite) {
   ASSERT_EQ(atlas.PageCount(), 3);
   EXPECT_GE(coin->page, 1);
   EXPECT_EQ(coin->rect, (RectI{0, 0, 40, 20}));
-  EXPECT_EQ(atlas.Page(coin->page).Pixel(5, 5), (Rgba8{250, 0, 0, 255}));
+  std::optional<Image> page = atlas.DecodePage(coin->page);
+  ASSERT_TRUE(page.has_value());
+  EXPECT_EQ(page->Pixel(5, 5), (Rgba8{250, 0, 0, 255}));
   // Pivot and scale stay; the outline follows the new picture's box.
   EXPECT_EQ(coin->pivot, (Vec2{0.5f, 0.5f}));
   EXPECT_FLOAT_EQ(coin->pixelsPerUnit, 32.0f);
