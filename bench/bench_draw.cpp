@@ -1,5 +1,5 @@
 // Cost of the draw pass alone (collect, cull, sort, build quads) over a null device,
-// for scenes of many sprites, all in view or mostly out of it.
+// for scenes of many sprites, all in view, mostly out of it, or a fixed hundred in it.
 // Frames per second of the real window: see docs/render-scene.md (Xvfb).
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,8 @@ namespace {
 using namespace platform;
 
 // A 20 x 11 unit view; sprites laid out on a grid of `spacing` units from its corner.
-void DrawScene(benchmark::State& state, float spacing) {
+// With inView >= 0, only that many sit in the view and the rest far to its right.
+void DrawScene(benchmark::State& state, float spacing, int64_t inView = -1) {
   drawtest::SquareAtlas squares;
   cavekey::testing::TestScene ts;
   ts.services().Set<SpriteAtlas>(&squares.atlas());
@@ -27,7 +28,8 @@ void DrawScene(benchmark::State& state, float spacing) {
   const int64_t count = state.range(0);
   for (int64_t i = 0; i < count; ++i) {
     GameObject& object = ts.Object(std::to_string(i).insert(0, 1, 's'));
-    object.transform().SetPosition({-10 + static_cast<float>(i % 50) * spacing,
+    const float away = inView >= 0 && i >= inView ? 1000.0f : 0.0f;
+    object.transform().SetPosition({-10 + away + static_cast<float>(i % 50) * spacing,
                                     -5.5f + static_cast<float>(i / 50) * spacing * 0.25f, static_cast<float>(i % 7)});
     SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
     renderer.sprite = &squares[names[i % 3]];
@@ -46,8 +48,11 @@ void DrawScene(benchmark::State& state, float spacing) {
 
 void BM_DrawPassInView(benchmark::State& state) { DrawScene(state, 0.4f); }
 void BM_DrawPassMostlyCulled(benchmark::State& state) { DrawScene(state, 4.0f); }
+// The same 100 sprites on screen however many wait off it: the cost should follow the 100.
+void BM_DrawPassHundredOnScreen(benchmark::State& state) { DrawScene(state, 0.4f, 100); }
 
 BENCHMARK(BM_DrawPassInView)->Arg(2000)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_DrawPassMostlyCulled)->Arg(2000);
+BENCHMARK(BM_DrawPassHundredOnScreen)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
 
 }  // namespace

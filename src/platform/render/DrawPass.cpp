@@ -51,19 +51,21 @@ void DrawPass::Collect(const Scene& scene) {
                    [](const Camera* a, const Camera* b) { return SortableDepth(a->depth) < SortableDepth(b->depth); });
 }
 
-DrawPass::Kind DrawPass::KindOf(const Component& component) {
+const DrawPass::KnownKind& DrawPass::KindOf(const Component& component) {
   const std::type_info* type = &typeid(component);
-  for (const auto& [known, kind] : kinds_) {
-    if (known == type) return kind;
+  for (const KnownKind& known : kinds_) {
+    if (known.type == type) return known;
   }
-  Kind kind = Kind::OTHER;
+  KnownKind known{type};
   if (dynamic_cast<const Camera*>(&component)) {
-    kind = Kind::CAMERA;
-  } else if (dynamic_cast<const Drawable*>(&component)) {
-    kind = Kind::DRAWABLE;
+    known.kind = Kind::CAMERA;
+  } else if (const auto* drawable = dynamic_cast<const Drawable*>(&component)) {
+    known.kind = Kind::DRAWABLE;
+    known.drawableOffset =
+        reinterpret_cast<const char*>(drawable) - reinterpret_cast<const char*>(static_cast<const void*>(&component));
   }
-  kinds_.emplace_back(type, kind);
-  return kind;
+  kinds_.push_back(known);
+  return kinds_.back();
 }
 
 void DrawPass::Visit(GameObject& object) {
@@ -73,13 +75,14 @@ void DrawPass::Visit(GameObject& object) {
   DrawShift shift;
   for (const auto& component : object.components()) {
     if (!component->enabled()) continue;
-    const Kind kind = KindOf(*component);
-    if (kind == Kind::OTHER) continue;
-    if (kind == Kind::CAMERA) {
+    const KnownKind& known = KindOf(*component);
+    if (known.kind == Kind::OTHER) continue;
+    if (known.kind == Kind::CAMERA) {
       cameras_.push_back(static_cast<const Camera*>(component.get()));
       continue;
     }
-    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    const auto* drawable = reinterpret_cast<const Drawable*>(
+        reinterpret_cast<const char*>(static_cast<const void*>(component.get())) + known.drawableOffset);
     Bounds bounds = drawable->bounds();
     DrawShift itemShift;
     if (interpolation_ && drawable->followsInterpolation()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <typeinfo>
@@ -57,7 +58,14 @@ class DrawPass {
   enum class Kind { OTHER, CAMERA, DRAWABLE };
   // What a component class is to the pass, remembered per class: most components are
   // neither, and asking the language each time costs more than the rest of the pass.
-  Kind KindOf(const Component& component);
+  // For drawables it also remembers where the Drawable base sits in the object (a
+  // fixed offset per class, as no drawable inherits it virtually).
+  struct KnownKind {
+    const std::type_info* type = nullptr;
+    Kind kind = Kind::OTHER;
+    std::ptrdiff_t drawableOffset = 0;
+  };
+  const KnownKind& KindOf(const Component& component);
   struct SortKey {
     float z = 0;
     int sortingOrder = 0;
@@ -74,7 +82,7 @@ class DrawPass {
   Color emptyColor_{0, 0, 0, 1};
   std::vector<Item> items_;
   std::vector<SortKey> order_;
-  std::vector<std::pair<const std::type_info*, Kind>> kinds_;
+  std::vector<KnownKind> kinds_;
   std::vector<const Camera*> cameras_;
   uint32_t nextIndex_ = 0;
   float alpha_ = 0;
