@@ -163,6 +163,19 @@ PackResult AtlasPacker::Pack(const std::vector<PackBox>& boxes, const std::vecto
       for (int width = height; width <= std::min(height * 2, maxPageSize) && !done; width *= 2) {
         std::vector<PackPlacement> trial(boxes.size());
         if (FillPage(boxes, remaining, 0, width, height, trial, page, true) == remaining.size()) {
+          // The power of two only starts the search: the page is lowered while it all fits.
+          int fits = height;
+          int tooLow = height / 2;
+          while (fits - tooLow > 16) {
+            const int middle = (fits + tooLow) / 2;
+            std::vector<PackPlacement> lower(boxes.size());
+            if (FillPage(boxes, remaining, 0, width, middle, lower, page, true) == remaining.size()) {
+              fits = middle;
+              trial = std::move(lower);
+            } else {
+              tooLow = middle;
+            }
+          }
           for (size_t index : remaining) {
             result.placements[index] = trial[index];
           }

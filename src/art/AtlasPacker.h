@@ -23,7 +23,8 @@ struct PackResult {
 
 // Packs boxes into as few pages as it can (max-rects, best short side fit): full pages of
 // maxPageSize, then the rest into the smallest power-of-two square or 2:1 page that holds
-// it. Every page is then cut down to the extent of the boxes on it.
+// it, lowered while it still does. Every page is then cut down to the extent of the boxes
+// on it.
 class AtlasPacker {
  public:
   // Boxes are packed in a fixed order (larger first, ties by the given keys) so the layout
