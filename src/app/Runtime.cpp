@@ -22,6 +22,13 @@ Runtime::~Runtime() {
   scene_.reset();
 }
 
+void Runtime::LoadArt(bool decodeAhead) {
+  if (artLoaded_) return;
+  artLoaded_ = true;
+  for (const std::string& error : atlas_.Load(paths_.atlasIndex, paths_.content)) log_->Write("Art: " + error);
+  if (decodeAhead) atlas_.StartDecoding();
+}
+
 std::vector<std::string> Runtime::Boot(bool checkOnly) {
   platform::RegisterPlatformTypes();
   RegisterGameTypes();
@@ -29,7 +36,7 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   settings_ = checkOnly ? std::make_unique<platform::Settings>()
                         : std::make_unique<platform::Settings>(paths_.saveDir, log_.get());
 
-  for (const std::string& error : atlas_.Load(paths_.atlasIndex, paths_.content)) log_->Write("Art: " + error);
+  LoadArt();
   std::string fontError;
   font_ = platform::Font::LoadFile(paths_.font, &fontError);
   if (!font_) log_->Write("Font: " + fontError);

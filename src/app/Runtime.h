@@ -33,6 +33,9 @@ class Runtime {
   // Returns the content faults (art problems are logged, not fatal). With
   // checkOnly, the stored settings are never opened, let alone written.
   std::vector<std::string> Boot(bool checkOnly = false);
+  // Reads the sprite atlas' index (Boot does it when nobody did before); with
+  // decodeAhead its pages start decoding in the background for the first upload.
+  void LoadArt(bool decodeAhead = false);
 
   const Options& options() const { return options_; }
   const Paths& paths() const { return paths_; }
@@ -55,6 +58,7 @@ class Runtime {
   platform::Services services_;
   platform::Input input_;
   platform::SpriteAtlas atlas_;
+  bool artLoaded_ = false;
   std::unique_ptr<platform::Font> font_;
   platform::Screen screen_;
   std::unique_ptr<platform::AdsSdk> ads_;

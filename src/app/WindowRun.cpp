@@ -21,7 +21,8 @@ constexpr platform::Color BOOT_BACKDROP{0.55f, 0.78f, 0.93f, 1.0f};
 
 int RunWindow(const Options& options) {
   Runtime runtime(options);
-  // The window comes first and shows its backdrop at once; the content loads after.
+  // The window comes first and shows its backdrop at once; then the atlas pages decode
+  // on a worker while the content loads.
   std::string error;
   auto window = platform::GameWindow::Open({}, &error);
   if (!window) {
@@ -30,6 +31,7 @@ int RunWindow(const Options& options) {
   }
   window->device().Clear(BOOT_BACKDROP);
   window->device().Present();
+  runtime.LoadArt(true);
   const auto faults = runtime.Boot();
   if (!faults.empty()) {
     for (const auto& line : faults) std::fprintf(stderr, "%s\n", line.c_str());

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <system_error>
 
 #include "platform/render/SpriteIndexReader.h"
 
@@ -30,7 +31,9 @@ std::uint64_t NextRevision() {
 }  // namespace
 
 void SpriteAtlas::Clear() {
+  // Waits for any decode still running; it only reads its own copy of the file name.
   pages_.clear();
+  decodingAhead_ = false;
   entries_.clear();
   revision_ = NextRevision();
 }
@@ -153,7 +156,10 @@ bool SpriteAtlas::ApplyOverride(Entry& entry, const fs::path& file, std::vector<
   SpriteBorder& b = sprite.border;
   if (b.left + b.right > sprite.rect.w || b.bottom + b.top > sprite.rect.h) b = {};
   if (!entry.outlineGiven) sprite.outline = sprite.BoxOutline();
-  pages_.push_back({{}, image->Size(), std::move(*image)});
+  PageSource source;
+  source.size = image->Size();
+  source.pixels = std::move(*image);
+  pages_.push_back(std::move(source));
   revision_ = NextRevision();
   return true;
 }
@@ -181,14 +187,44 @@ std::optional<Image> SpriteAtlas::DecodePage(int index, std::string* error) cons
     return std::nullopt;
   }
   const PageSource& page = pages_[static_cast<std::size_t>(index)];
-  if (page.pixels) return *page.pixels;
-  auto image = Image::LoadPng(page.file, error);
-  // The file changed under the running game; its sprites' rectangles no longer fit it.
-  if (image && image->Size() != page.size) {
-    if (error) *error = page.file.string() + ": size changed since the atlas was loaded";
-    return std::nullopt;
+  if (page.pixels) {
+    if (decodingAhead_) DecodeAhead(index + 1);
+    return *page.pixels;
   }
-  return image;
+  DecodedPage decoded;
+  if (page.ahead.valid()) {
+    decoded = page.ahead.get();
+  } else {
+    decoded.image = Image::LoadPng(page.file, &decoded.error);
+  }
+  if (decodingAhead_) DecodeAhead(index + 1);
+  // The file changed under the running game; its sprites' rectangles no longer fit it.
+  if (decoded.image && decoded.image->Size() != page.size) {
+    decoded.image.reset();
+    decoded.error = page.file.string() + ": size changed since the atlas was loaded";
+  }
+  if (!decoded.image && error) *error = decoded.error;
+  return std::move(decoded.image);
+}
+
+void SpriteAtlas::StartDecoding() const {
+  decodingAhead_ = true;
+  DecodeAhead(0);
+}
+
+void SpriteAtlas::DecodeAhead(int index) const {
+  if (index < 0 || index >= PageCount()) return;
+  const PageSource& page = pages_[static_cast<std::size_t>(index)];
+  if (page.file.empty() || page.pixels || page.ahead.valid()) return;
+  try {
+    page.ahead = std::async(std::launch::async, [file = page.file]() {
+      DecodedPage decoded;
+      decoded.image = Image::LoadPng(file, &decoded.error);
+      return decoded;
+    });
+  } catch (const std::system_error&) {
+    // No thread to spare: the page is decoded when it is asked for.
+  }
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,16 +46,26 @@ class SpriteAtlas {
   // The page's pixels, decoded afresh from its file (a replacement picture is held in
   // memory and copied). nullopt with error set when it cannot be read.
   std::optional<Image> DecodePage(int index, std::string* error = nullptr) const;
+  // Decodes the pages on a worker thread ahead of the device that will want them: the
+  // first page now, each next one as soon as the one before is taken, so no more than
+  // two are held decoded at a time. Call after Load, while the window starts.
+  void StartDecoding() const;
   // Changes whenever pages change, and differs between atlases, so a device knows
   // when to upload pages again.
   std::uint64_t Revision() const { return revision_; }
 
  private:
+  struct DecodedPage {
+    std::optional<Image> image;
+    std::string error;
+  };
   struct PageSource {
     std::filesystem::path file;
     SizeI size;
     // Replacement pictures only; baked pages stay in their files.
     std::optional<Image> pixels;
+    // A decode started ahead of the upload (StartDecoding).
+    mutable std::future<DecodedPage> ahead;
   };
   struct Entry {
     Sprite sprite;
@@ -62,11 +73,13 @@ class SpriteAtlas {
   };
 
   void Clear();
+  void DecodeAhead(int index) const;
   bool ApplyOverride(Entry& entry, const std::filesystem::path& file, std::vector<std::string>& errors);
 
   std::vector<PageSource> pages_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::uint64_t revision_ = 0;
+  mutable bool decodingAhead_ = false;
 };
 
 }  // namespace platform

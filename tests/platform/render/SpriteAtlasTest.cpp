@@ -73,6 +73,36 @@ TEST_F(SpriteAtlasTest, DecodesPagesOnlyWhenAskedAndChecksTheirSize) {
   EXPECT_TRUE(Contains(why, "did not load"));
 }
 
+TEST_F(SpriteAtlasTest, DecodingAheadGivesEveryPageInTurn) {
+  ASSERT_TRUE(Image(16, 8, Rgba8{7, 8, 9, 255}).SavePng(dir / "atlas-1.png"));
+  ASSERT_TRUE(Image(4, 4, Rgba8{250, 0, 0, 255}).SavePng(dir / "content/art/coin.png"));
+  dir.Write("atlas.json", R"({"pages": ["atlas-0.png", "atlas-1.png"], "sprites": {
+      "coin": {"page": 0, "rect": [0, 0, 16, 16], "pivot": [0.5, 0.5], "pixelsPerUnit": 16},
+      "gem": {"page": 1, "rect": [0, 0, 8, 8], "pivot": [0.5, 0.5], "pixelsPerUnit": 8}}})");
+  ASSERT_TRUE(atlas.Load(dir / "atlas.json", dir / "content").empty());
+  ASSERT_EQ(atlas.PageCount(), 3);
+  // A baked page rewritten at another size before its decode finishes is still caught.
+  ASSERT_TRUE(Image(8, 8, Rgba8{7, 8, 9, 255}).SavePng(dir / "atlas-1.png"));
+  atlas.StartDecoding();
+
+  const Rgba8 expected[] = {{10, 20, 30, 255}, {}, {250, 0, 0, 255}};
+  for (int page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    std::string why;
+    std::optional<Image> image = atlas.DecodePage(page, &why);
+    if (page == 1) {
+      EXPECT_FALSE(image.has_value());
+      EXPECT_TRUE(Contains(why, "size changed"));
+      continue;
+    }
+    ASSERT_TRUE(image.has_value()) << why;
+    EXPECT_EQ(image->Size(), atlas.PageSize(page));
+    EXPECT_EQ(image->Pixel(1, 1), expected[page]);
+  }
+  // Taken once ahead; asked again, the page is decoded again.
+  EXPECT_TRUE(atlas.DecodePage(0).has_value());
+}
+
 TEST_F(SpriteAtlasTest, TurnsClockwiseOutlinesRound) {
   EXPECT_TRUE(LoadIndex(R"({"pages": ["atlas-0.png"], "sprites": {"s": {"page": 0, "rect": [0, 0, 8, 8],
         "pivot": [0, 0], "pixelsPerUnit": 8, "outline": [[0, 0], [0, 1], [1, 1], [1, 0]]}}})")
