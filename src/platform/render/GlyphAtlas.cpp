@@ -5,12 +5,23 @@
 namespace platform {
 
 bool GlyphAtlas::Place(Shelves& page, int w, int h) {
-  int side = page.image.Width();
-  if (page.cursorX + w <= side && page.shelfY + std::max(h, page.shelfHeight) <= page.image.Height()) return true;
-  if (w > side || page.shelfY + page.shelfHeight + h > page.image.Height()) return false;
-  page.shelfY += page.shelfHeight;
-  page.shelfHeight = 0;
-  page.cursorX = 0;
+  const int side = page.image.Width();
+  if (w > side) return false;
+  const bool newShelf = page.cursorX + w > side;
+  const int bottom = newShelf ? page.shelfY + page.shelfHeight + h : page.shelfY + std::max(h, page.shelfHeight);
+  if (bottom > side) return false;
+  if (bottom > page.image.Height()) {
+    int rows = page.image.Height();
+    while (rows < bottom) rows *= 2;
+    Image taller(side, std::min(rows, side), Rgba8{255, 255, 255, 0});
+    taller.Blit(page.image, page.image.Bounds(), 0, 0);
+    page.image = std::move(taller);
+  }
+  if (newShelf) {
+    page.shelfY += page.shelfHeight;
+    page.shelfHeight = 0;
+    page.cursorX = 0;
+  }
   return true;
 }
 
@@ -22,7 +33,7 @@ GlyphAtlas::Placement GlyphAtlas::Insert(int w, int h, const std::uint8_t* cover
   if (pages_.empty() || !Place(pages_.back(), paddedW, paddedH)) {
     Shelves fresh;
     int side = std::max(PAGE_SIDE, std::max(paddedW, paddedH));
-    fresh.image = Image(side, side, Rgba8{255, 255, 255, 0});
+    fresh.image = Image(side, std::min(side, std::max(FIRST_ROWS, paddedH)), Rgba8{255, 255, 255, 0});
     pages_.push_back(std::move(fresh));
   }
   Shelves& page = pages_.back();

@@ -12,6 +12,9 @@ namespace platform {
 class GlyphAtlas {
  public:
   static constexpr int PAGE_SIDE = 1024;
+  // Pages start this many rows high and double as shelves fill them, up to a square:
+  // a game's few sizes of text need a fraction of a page, in memory and as a texture.
+  static constexpr int FIRST_ROWS = 128;
   // Empty pixels around each glyph keep linear filtering from borrowing a neighbour.
   static constexpr int PADDING = 1;
 
@@ -37,7 +40,8 @@ class GlyphAtlas {
     std::uint64_t revision = 0;
   };
 
-  // Moves to a new shelf when needed; false when the page is full.
+  // Moves to a new shelf when needed, growing the page to hold it; false when the page
+  // is full.
   static bool Place(Shelves& page, int w, int h);
 
   std::vector<Shelves> pages_;
