@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "platform/core/Scene.h"
@@ -60,9 +61,10 @@ void BackgroundLoop::Validate(platform::Validator& validator) const {
     // A wrapped tile lands width - 2 * choke from its neighbour.
     const float width = SpriteWidth(*layer);
     if (!(choke * 2 < width)) {
-      validator.Fault(*this, "choke",
-                      "must be less than half the width of " + entry + " (" + std::to_string(width) +
-                          " units), or its tiles can't make a row");
+      std::ostringstream message;
+      message << "must be less than half the width of " << entry << " (" << width
+              << " units), or its tiles can't make a row";
+      validator.Fault(*this, "choke", message.str());
     }
   }
 }
