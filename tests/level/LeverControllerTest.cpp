@@ -92,8 +92,8 @@ TEST(LeverController, WhatPullsTheLever) {
     SCOPED_TRACE(c.what);
     LeverWorld w;
     w.world.hero->isAttackPressed = c.attacking;
-    std::vector<GameObject*> things;
-    for (const std::string& tag : c.tags) things.push_back(&w.Touch(tag));
+    std::vector<Ref<GameObject>> things;
+    for (const std::string& tag : c.tags) things.emplace_back(&w.Touch(tag));
     for (const std::string& tag : c.tags) {
       EXPECT_TRUE(w.world.ts.log().Contains("Collision tag: " + tag +
                                             " Is attack pressed: " + (c.attacking ? "True" : "False")));
@@ -101,7 +101,7 @@ TEST(LeverController, WhatPullsTheLever) {
     EXPECT_EQ(w.animation->enabled(), c.chains > 0);
     w.world.Steps(1);
     for (size_t i = 0; i < things.size(); ++i) {
-      EXPECT_EQ(things[i]->destroyRequested() || !things[i]->attached(), c.tags[i] == "Arrow") << c.tags[i];
+      EXPECT_EQ(!things[i], c.tags[i] == "Arrow") << c.tags[i] << " destroyed";
     }
     // The first step of every chain comes 0.6 s after its pull.
     w.world.Seconds(0.5f);
