@@ -67,6 +67,8 @@ int Count(const std::string& text, const std::string& what) {
 struct SectionCase {
   const char* name;
   float startColumn;
+  // Stored settings to start from; empty for a fresh save.
+  const char* settings;
   const char* script;
   int frames;
   std::function<void(const SectionRun&)> expect;
@@ -106,6 +108,7 @@ class HazardsEndToEndTest : public ::testing::TestWithParam<SectionCase> {
 
   SectionRun Play(const SectionCase& c) {
     WriteFile(folder / "script.txt", c.script);
+    if (*c.settings) WriteFile(folder / "save" / "settings.json", c.settings);
     const fs::path stateFile = folder / "state.json";
     const fs::path traceFile = folder / "trace.jsonl";
     const fs::path logFile = folder / "log.txt";
@@ -136,7 +139,7 @@ TEST_P(HazardsEndToEndTest, PlaysTheSection) {
 float DoorFoot(const json& dump) { return Named(dump, "Bottom")["position"][1].get<float>(); }
 
 const SectionCase SECTION_CASES[] = {
-    {"a sword blow raises the door and the spiked pit kills", 85,
+    {"a sword blow raises the door and the spiked pit kills", 85, "",
      "10 click PlayButton\n40 key Q press\n420 key D down\n", 600,
      [](const SectionRun& run) {
        EXPECT_NE(run.log.find("Collision tag: PlayerWeapon Is attack pressed: True"), std::string::npos);
@@ -158,7 +161,14 @@ const SectionCase SECTION_CASES[] = {
        EXPECT_LE(Count(run.log, "Enter here in level failed by spikes"), 1);
        EXPECT_TRUE(Hero(run.state)["components"]["RigAnimator"]["dead"].get<bool>());
      }},
-    {"the moving platform carries the hero over the spiked gap", 95,
+    {"an arrow pulls the lever from afar", 80, R"({"selectedWeaponPref": 1})", "10 click PlayButton\n40 key Q press\n",
+     200,
+     [](const SectionRun& run) {
+       EXPECT_EQ(Count(run.log, "Collision tag: Arrow Is attack pressed: "), 1) << "seen once, then destroyed";
+       EXPECT_EQ(Find(run.state, [](const json& o) { return o["name"] == "Arrow(Clone)"; }), nullptr);
+       EXPECT_GT(DoorFoot(run.state), GROUND_TOP + 0.5f) << "the door is rising";
+     }},
+    {"the moving platform carries the hero over the spiked gap", 95, "",
      "10 click PlayButton\n20 key D down\n28 key D up\n366 key D down\n376 key D up\n545 key D down\n575 key D up\n",
      640,
      [](const SectionRun& run) {
