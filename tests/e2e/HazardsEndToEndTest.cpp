@@ -67,6 +67,8 @@ int Count(const std::string& text, const std::string& what) {
 struct SectionCase {
   const char* name;
   float startColumn;
+  // A saw blade hung in the hero's way, at this column (0: none).
+  float sawColumn;
   // Stored settings to start from; empty for a fresh save.
   const char* settings;
   const char* script;
@@ -82,7 +84,7 @@ class HazardsEndToEndTest : public ::testing::TestWithParam<SectionCase> {
   void TearDown() override { fs::remove_all(folder); }
 
   // The shipped content with level 1 cut down to this section, the hero starting in it.
-  fs::path SectionContent(float startColumn) const {
+  fs::path SectionContent(float startColumn, float sawColumn) const {
     const fs::path content = folder / "content";
     fs::copy(ShippedContent(), content, fs::copy_options::recursive);
     const fs::path mapFile = content / "levels" / "level-1.tmj";
@@ -100,6 +102,20 @@ class HazardsEndToEndTest : public ::testing::TestWithParam<SectionCase> {
         }
         kept.push_back(object);
       }
+      if (sawColumn > 0) {
+        const int id = map["nextobjectid"].get<int>();
+        map["nextobjectid"] = id + 1;
+        // A tile object one tile above the ground: its centre at the hero's chest.
+        kept.push_back({{"id", id},
+                        {"name", "Saw"},
+                        {"type", "Obstacle"},
+                        {"rotation", 0},
+                        {"visible", true},
+                        {"x", sawColumn * TILE},
+                        {"y", (map["height"].get<float>() - GROUND_TOP - 1.2f) * TILE},
+                        {"width", TILE},
+                        {"height", TILE}});
+      }
       layer["objects"] = kept;
     }
     WriteFile(mapFile, map.dump(1));
@@ -113,10 +129,11 @@ class HazardsEndToEndTest : public ::testing::TestWithParam<SectionCase> {
     const fs::path traceFile = folder / "trace.jsonl";
     const fs::path logFile = folder / "log.txt";
     SectionRun run;
-    run.result = RunGame({"--headless", "--frames", std::to_string(c.frames), "--script",
-                          (folder / "script.txt").string(), "--content", SectionContent(c.startColumn).string(),
-                          "--save-dir", (folder / "save").string(), "--ads", "none", "--state-out", stateFile.string(),
-                          "--trace", traceFile.string(), "--trace-every", "5", "--log", logFile.string()});
+    run.result =
+        RunGame({"--headless", "--frames", std::to_string(c.frames), "--script", (folder / "script.txt").string(),
+                 "--content", SectionContent(c.startColumn, c.sawColumn).string(), "--save-dir",
+                 (folder / "save").string(), "--ads", "none", "--state-out", stateFile.string(), "--trace",
+                 traceFile.string(), "--trace-every", "5", "--log", logFile.string()});
     run.state = json::parse(ReadFile(stateFile), nullptr, false);
     run.log = ReadFile(logFile);
     std::istringstream lines(ReadFile(traceFile));
@@ -139,7 +156,7 @@ TEST_P(HazardsEndToEndTest, PlaysTheSection) {
 float DoorFoot(const json& dump) { return Named(dump, "Bottom")["position"][1].get<float>(); }
 
 const SectionCase SECTION_CASES[] = {
-    {"a sword blow raises the door and the spiked pit kills", 85, "",
+    {"a sword blow raises the door and the spiked pit kills", 85, 0, "",
      "10 click PlayButton\n40 key Q press\n420 key D down\n", 600,
      [](const SectionRun& run) {
        EXPECT_NE(run.log.find("Collision tag: PlayerWeapon Is attack pressed: True"), std::string::npos);
@@ -161,14 +178,22 @@ const SectionCase SECTION_CASES[] = {
        EXPECT_LE(Count(run.log, "Enter here in level failed by spikes"), 1);
        EXPECT_TRUE(Hero(run.state)["components"]["RigAnimator"]["dead"].get<bool>());
      }},
-    {"an arrow pulls the lever from afar", 80, R"({"selectedWeaponPref": 1})", "10 click PlayButton\n40 key Q press\n",
-     200,
+    {"an arrow pulls the lever from afar", 80, 0, R"({"selectedWeaponPref": 1})",
+     "10 click PlayButton\n40 key Q press\n", 200,
      [](const SectionRun& run) {
        EXPECT_EQ(Count(run.log, "Collision tag: Arrow Is attack pressed: "), 1) << "seen once, then destroyed";
        EXPECT_EQ(Find(run.state, [](const json& o) { return o["name"] == "Arrow(Clone)"; }), nullptr);
        EXPECT_GT(DoorFoot(run.state), GROUND_TOP + 0.5f) << "the door is rising";
      }},
-    {"the moving platform carries the hero over the spiked gap", 95, "",
+    {"a saw blade in the way kills", 94, 97, "", "10 click PlayButton\n150 key D down\n", 240,
+     [](const SectionRun& run) {
+       EXPECT_EQ(Count(run.log, "Enter here in collision with player"), 1);
+       EXPECT_EQ(Manager(run.state)["gameState"], LEVEL_FAILED);
+       EXPECT_TRUE(Shown(run.state, "/Canvas/FailedPanel"));
+       EXPECT_EQ(Manager(run.state)["gameOverCounter"], 1);
+       EXPECT_TRUE(Hero(run.state)["components"]["RigAnimator"]["dead"].get<bool>());
+     }},
+    {"the moving platform carries the hero over the spiked gap", 95, 0, "",
      "10 click PlayButton\n20 key D down\n28 key D up\n366 key D down\n376 key D up\n545 key D down\n575 key D up\n",
      640,
      [](const SectionRun& run) {
