@@ -84,6 +84,60 @@ side_wall(COLUMNS * TILE, "RightWall")
 for column in (9, 21, 29, 34, 45, 52):
     place("Crate", column)
 
+# --- Lever door, spikes and moving platform (columns 85-109) ---
+# A door too tall to jump blocks the way; the lever before it raises it. Past the door a
+# spiked pit teaches that spikes kill, then a platform ferries the hero over a spiked gap
+# too wide to jump.
+
+
+def next_id():
+    return len(objects) + 1
+
+
+def marker(name, x, y):
+    """A named point in world units: a marker that stays put."""
+    objects.append({"id": next_id(), "name": name, "type": "", "rotation": 0, "visible": True, "point": True,
+                    "x": x * TILE, "y": (ROWS - y) * TILE, "width": 0, "height": 0})
+    return objects[-1]["id"]
+
+
+def box(kind, name, left, bottom, width, height, properties=()):
+    """A rectangle in world units; its instance stands at the rectangle's centre."""
+    objects.append({"id": next_id(), "name": name, "type": kind, "rotation": 0, "visible": True,
+                    "x": left * TILE, "y": (ROWS - bottom - height) * TILE, "width": width * TILE,
+                    "height": height * TILE, "properties": list(properties)})
+    return objects[-1]["id"]
+
+
+def object_property(name, object_id):
+    return {"name": name, "type": "object", "value": object_id}
+
+
+DOOR_COLUMN, LEVER_COLUMN = 88, 86
+door_ground = heights[DOOR_COLUMN]
+# The door's foot stops 1.8 above the ground: room for the hero (1.5 tall) to walk under.
+door_top = marker("DoorTop", DOOR_COLUMN + 0.5, door_ground + 1.75)
+door = box("LiftDoor", "LiftDoor", DOOR_COLUMN, door_ground, 1, 4.5)
+box("Lever", "Lever", LEVER_COLUMN, heights[LEVER_COLUMN], 1, 1, [
+    object_property("assosicatedDoor", door),
+    {"name": "yDoorPosition", "type": "string", "value": "LiftDoor/Bottom"},
+    object_property("topYPosition", door_top),
+])
+for column in list(range(91, 94)) + list(range(97, 106)):
+    box("Spikes", "", column, heights[column], 1, 1)
+GAP_LEFT, GAP_RIGHT, PLATFORM_WIDTH = 97, 106, 3
+# Flush with the ledges, so the hero walks on and off.
+platform_y = heights[GAP_LEFT - 1] - 0.25
+left_end = marker("PlatformLeft", GAP_LEFT + PLATFORM_WIDTH / 2, platform_y)
+right_end = marker("PlatformRight", GAP_RIGHT - PLATFORM_WIDTH / 2, platform_y)
+box("MovingPlatform", "MovingPlatform", GAP_LEFT, heights[GAP_LEFT - 1] - 0.5, PLATFORM_WIDTH, 0.5, [
+    object_property("leftObject", left_end),
+    object_property("rightObject", right_end),
+    {"name": "canGoForward", "type": "bool", "value": True},
+    {"name": "walkSpeed", "type": "float", "value": 2.0},
+])
+# --- end: lever door, spikes and moving platform ---
+
 level = {
     "compressionlevel": -1,
     "height": ROWS,

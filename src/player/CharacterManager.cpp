@@ -265,6 +265,8 @@ void CharacterManager::OnTriggerEnter(platform::Collider& other) {
 
 void CharacterManager::OnCollisionEnter(platform::Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag(Constants::SPIKES_TAG)) return;
+  // The spikes' own controller may have failed the level on this same contact already.
+  if (gameManager && gameManager->gameState == GameState::LEVEL_FAILED) return;
   if (playerHealthManager) playerHealthManager->reduceHealth(SPIKES_HIT);
   Die();
   if (gameManager) gameManager->LevelFailed();

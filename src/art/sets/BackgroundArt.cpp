@@ -314,6 +314,32 @@ void DrawCloud(cairo_t* cr, const std::vector<Disc>& puffs, double top, double b
   Shine(cr, puffs[1].x - puffs[1].r * 0.3, puffs[1].y - puffs[1].r * 0.4, puffs[1].r * 0.5, puffs[1].r * 0.3, 0.8);
 }
 
+const std::vector<Disc> BIG_CLOUD{{60, 82, 34}, {112, 58, 44}, {168, 66, 38}, {206, 86, 28}, {130, 90, 30}};
+const std::vector<Disc> SMALL_CLOUD{{50, 62, 26}, {92, 44, 32}, {138, 58, 28}, {96, 68, 24}};
+
+// A band of clouds that repeats every layer width, for a sky that scrolls without end.
+void DrawCloudBand(cairo_t* cr) {
+  struct Placed {
+    double x, y, scale;
+    bool big;
+  };
+  const Placed clouds[] = {
+      {40, 20, 0.9, true}, {330, 90, 0.7, false}, {560, 10, 1.0, false}, {790, 60, 0.8, true}, {960, 120, 0.55, false}};
+  for (const Placed& cloud : clouds) {
+    // Drawn a layer width to each side too, so a cloud cut by one edge goes on at the other.
+    for (double shift : {-WIDTH, 0.0, WIDTH}) {
+      SavedState state(cr);
+      cairo_translate(cr, cloud.x + shift, cloud.y);
+      cairo_scale(cr, cloud.scale, cloud.scale);
+      if (cloud.big) {
+        DrawCloud(cr, BIG_CLOUD, 14, 118);
+      } else {
+        DrawCloud(cr, SMALL_CLOUD, 10, 88);
+      }
+    }
+  }
+}
+
 SpriteDesc Layer(const char* name, DrawFn draw) {
   SpriteDesc desc;
   desc.name = name;
@@ -342,15 +368,18 @@ void RegisterBackgrounds(ArtBook& book) {
   cloud.width = 256;
   cloud.height = 128;
   cloud.pixelsPerUnit = 64;
-  cloud.draw = [](cairo_t* cr) {
-    DrawCloud(cr, {{60, 82, 34}, {112, 58, 44}, {168, 66, 38}, {206, 86, 28}, {130, 90, 30}}, 14, 118);
-  };
+  cloud.draw = [](cairo_t* cr) { DrawCloud(cr, BIG_CLOUD, 14, 118); };
   book.Add(cloud);
   cloud.name = "cloud_2";
   cloud.width = 192;
   cloud.height = 96;
-  cloud.draw = [](cairo_t* cr) { DrawCloud(cr, {{50, 62, 26}, {92, 44, 32}, {138, 58, 28}, {96, 68, 24}}, 10, 88); };
+  cloud.draw = [](cairo_t* cr) { DrawCloud(cr, SMALL_CLOUD, 10, 88); };
   book.Add(cloud);
+
+  SpriteDesc band = Layer("bg_clouds", DrawCloudBand);
+  band.height = 256;
+  band.pivot = {0.5, 0.5};
+  book.Add(band);
 }
 
 const ArtSet BACKGROUNDS("backgrounds", RegisterBackgrounds);

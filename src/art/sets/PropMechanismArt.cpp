@@ -44,16 +44,19 @@ void DrawLever(cairo_t* cr, double tilt) {
   Rivet(cr, 98, pivotY + 14, 3);
 }
 
+// Taller than the hero jumps, so a closed door can't be hopped over.
+constexpr int GATE_H = 576;
+
 void DrawGate(cairo_t* cr) {
   Rng rng("door");
   // Vertical boards between stone caps, held by iron straps.
   for (int i = 0; i < 3; ++i) {
-    WoodPlank(cr, 12 + i * 35, 24, 35, 336, rng);
+    WoodPlank(cr, 12 + i * 35, 24, 35, GATE_H - 48, rng);
   }
-  for (double sy : {60.0, 182.0, 304.0}) {
-    IronStrap(cr, 8, sy, 112, 20);
+  for (int strap = 0; strap < 4; ++strap) {
+    IronStrap(cr, 8, 60 + strap * (GATE_H - 140) / 3.0, 112, 20);
   }
-  for (double cy : {2.0, 358.0}) {
+  for (double cy : {2.0, GATE_H - 26.0}) {
     StoneBlock(cr, 3, cy, 122, 24, 8, 0.3);
   }
 }
@@ -226,7 +229,7 @@ void RegisterMechanisms(ArtBook& book) {
   book.Add(Prop("lever_up", 128, 128, BOTTOM, [](cairo_t* cr) { DrawLever(cr, -0.7); }));
   book.Add(Prop("lever_mid", 128, 128, BOTTOM, [](cairo_t* cr) { DrawLever(cr, 0.0); }));
   book.Add(Prop("lever_down", 128, 128, BOTTOM, [](cairo_t* cr) { DrawLever(cr, 0.7); }));
-  book.Add(Prop("door", 128, 384, CENTRE, DrawGate));
+  book.Add(Prop("door", 128, GATE_H, CENTRE, DrawGate));
   book.Add(Prop("cave_door", static_cast<int>(CAVE_W), static_cast<int>(CAVE_H), BOTTOM, [](cairo_t* cr) {
     CaveArch(cr);
     ClosedCaveDoor(cr);

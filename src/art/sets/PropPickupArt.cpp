@@ -46,12 +46,14 @@ void DrawSpikes(cairo_t* cr) {
   }
 }
 
-void DrawSaw(cairo_t* cr) {
+// The blade turned by `turn` radians. A spinning blade shows a blur ring instead of
+// streaks, so frames a fifth of a tooth apart loop without a jump.
+void DrawSaw(cairo_t* cr, double turn, bool spinning) {
   const double c = 80;
   const int teeth = 18;
   cairo_new_path(cr);
   for (int i = 0; i < teeth; ++i) {
-    const double a = i * 2 * PI / teeth;
+    const double a = turn + i * 2 * PI / teeth;
     const double b = a + 2 * PI / teeth;
     cairo_line_to(cr, c + 62 * std::cos(a), c + 62 * std::sin(a));
     cairo_line_to(cr, c + 77 * std::cos(a + 0.12), c + 77 * std::sin(a + 0.12));
@@ -63,12 +65,18 @@ void DrawSaw(cairo_t* cr) {
   CirclePath(cr, c, c, 52);
   FillVertical(cr, c - 52, c + 52, STEEL, STEEL_DARK);
   StrokeOutline(cr, 2, STEEL_DARK.Mix(OUTLINE, 0.4));
-  // Spin streaks.
-  for (int i = 0; i < 3; ++i) {
-    const double a = i * 2 * PI / 3;
+  if (spinning) {
     cairo_new_path(cr);
-    cairo_arc(cr, c, c, 40, a, a + 0.9);
-    StrokeOutline(cr, 4, WHITE.WithAlpha(0.5));
+    cairo_arc(cr, c, c, 40, 0, 2 * PI);
+    StrokeOutline(cr, 6, WHITE.WithAlpha(0.3));
+  } else {
+    // Spin streaks.
+    for (int i = 0; i < 3; ++i) {
+      const double a = i * 2 * PI / 3;
+      cairo_new_path(cr);
+      cairo_arc(cr, c, c, 40, a, a + 0.9);
+      StrokeOutline(cr, 4, WHITE.WithAlpha(0.5));
+    }
   }
   CirclePath(cr, c, c, 20);
   FillVertical(cr, c - 20, c + 20, RED_LIGHT, RED_DARK);
@@ -137,7 +145,12 @@ void RegisterPickups(ArtBook& book) {
     KeyEmblem(cr, 58, 32, 100);
   }));
   book.Add(Sprite("spikes", 128, 64, BOTTOM, DrawSpikes));
-  book.Add(Sprite("obstacle_saw", 160, 160, CENTRE, DrawSaw));
+  book.Add(Sprite("obstacle_saw", 160, 160, CENTRE, [](cairo_t* cr) { DrawSaw(cr, 0, false); }));
+  // The spin: one tooth's turn in five frames, then it repeats.
+  for (int frame = 0; frame < 5; ++frame) {
+    book.Add(Sprite("obstacle_saw_spin_" + std::to_string(frame + 1), 160, 160, CENTRE,
+                    [frame](cairo_t* cr) { DrawSaw(cr, frame * 2 * PI / 18 / 5, true); }));
+  }
   // Six frames of a half turn; the second half shows the plain back.
   for (int frame = 0; frame < 6; ++frame) {
     const double turn = frame == 3 ? 0.0 : std::cos(frame * PI / 6);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace game {
+
+// Shuttles left and right between two fixed markers and carries the hero: a hero who
+// touches the platform becomes its child until the contact ends.
+class MovingPlatformController : public platform::Behaviour {
+ public:
+  static void Describe(platform::TypeBuilder<MovingPlatformController>& t);
+  void Validate(platform::Validator& validator) const override;
+
+  platform::Ref<platform::Transform> leftObject;
+  platform::Ref<platform::Transform> rightObject;
+  bool canGoForward = false;
+  float walkSpeed = 1.0f;
+
+  void Update() override;
+  void FixedUpdate() override;
+  void OnCollisionEnter(platform::Collision& collision) override;
+  void OnCollisionExit(platform::Collision& collision) override;
+};
+
+}  // namespace game
