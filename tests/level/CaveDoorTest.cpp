@@ -5,8 +5,6 @@
 
 namespace {
 
-using cavekey::testing::HeroWorld;
-using cavekey::testing::KEY_D;
 using cavekey::testing::LevelWorld;
 using game::GameState;
 using platform::GameObject;
@@ -20,12 +18,9 @@ struct CaveDoor : ::testing::Test {
     door = world.AddDoor(0);
     world.Steps(2);
   }
-  void WalkRight(int steps) {
-    for (int i = 0; i < steps; ++i) world.Frame(HeroWorld::STEP, [](platform::Input& in) { in.SetKey(KEY_D, true); });
-  }
   void OpenWithKey() {
     world.hero->hasKey = true;
-    WalkRight(30);
+    world.Walk(30);
     ASSERT_EQ(world.manager->gameState, GameState::LEVEL_WIN);
   }
   bool Won() const { return world.winPanel->activeSelf(); }
@@ -34,7 +29,7 @@ struct CaveDoor : ::testing::Test {
 };
 
 TEST_F(CaveDoor, WithoutTheKeyEveryNewBumpShowsTheDialogAndTheDoorStaysShut) {
-  WalkRight(30);
+  world.Walk(30);
   EXPECT_TRUE(world.noKeyDialog->activeSelf());
   EXPECT_EQ(world.manager->gameState, GameState::PLAYING);
   EXPECT_FALSE(door.box->isTrigger());
@@ -123,7 +118,7 @@ TEST_F(CaveDoor, AHeroExactlyOnTheEnterPointWins) {
 TEST_F(CaveDoor, TheWalkInGoesTheWayTheDoorSays) {
   LevelWorld::Door left = world.AddDoor(-5, false);
   world.hero->hasKey = true;
-  for (int i = 0; i < 40; ++i) world.Frame(HeroWorld::STEP, [](platform::Input& in) { in.SetKey('a', true); });
+  world.Walk(40, false);
   ASSERT_EQ(world.manager->gameState, GameState::LEVEL_WIN);
   EXPECT_TRUE(left.enter->activeSelf());
   const float startX = world.heroObject->transform().position().x;

@@ -5,8 +5,6 @@
 
 namespace {
 
-using cavekey::testing::HeroWorld;
-using cavekey::testing::KEY_D;
 using cavekey::testing::LevelWorld;
 using platform::GameObject;
 
@@ -18,12 +16,9 @@ struct ChestAndKey : ::testing::Test {
     world.Steps(2);
   }
   // Walks the hero right for the given physics steps.
-  void WalkRight(int steps) {
-    for (int i = 0; i < steps; ++i) world.Frame(HeroWorld::STEP, [](platform::Input& in) { in.SetKey(KEY_D, true); });
-  }
   // Stops on the step the chest opens.
   void WalkIntoChest() {
-    for (int i = 0; i < 60 && !chest.controller->opened(); ++i) WalkRight(1);
+    for (int i = 0; i < 60 && !chest.controller->opened(); ++i) world.Walk(1);
     ASSERT_TRUE(chest.controller->opened());
   }
   LevelWorld world;
@@ -67,9 +62,9 @@ TEST_F(ChestAndKey, AnOpenChestStaysQuietAndGivesOneKey) {
   WalkIntoChest();
   world.Seconds(0.5f);
   // Back off and bump again.
-  for (int i = 0; i < 20; ++i) world.Frame(HeroWorld::STEP, [](platform::Input& in) { in.SetKey('a', true); });
+  world.Walk(20, false);
   const size_t mark = world.LogMark();
-  WalkRight(40);
+  world.Walk(40);
   EXPECT_EQ(world.LinesSince(mark, "Chest collision tag: Player"), 0);
   world.Seconds(1.0f);
   EXPECT_TRUE(chest.key->activeSelf());

@@ -11,7 +11,6 @@
 namespace {
 
 using cavekey::testing::HeroWorld;
-using cavekey::testing::KEY_D;
 using cavekey::testing::LevelWorld;
 using platform::GameObject;
 
@@ -118,7 +117,7 @@ TEST_F(Crates, ABrokenCrateLetsTheHeroThroughAndStaysWhereItWasWhenTheGroundGoes
   world.Seconds(0.5f);
   EXPECT_NEAR(crate.root->transform().position().y, rest.y, 0.01f);
   // The hero runs from x = -5 through the broken crate at -2.
-  for (int i = 0; i < 40; ++i) world.Frame(HeroWorld::STEP, [](platform::Input& in) { in.SetKey(KEY_D, true); });
+  world.Walk(40);
   EXPECT_GT(world.heroObject->transform().position().x, -1.0f);
 }
 
@@ -196,17 +195,12 @@ TEST_F(Crates, CoinsLandInTheCratesLevelSoTheyLeaveWithIt) {
 // gives way and is taken.
 TEST_F(Crates, ACoinIsSolidForASecondThenFrozenAndCollectable) {
   GameObject& coin = world.AddCoin({-3.7f, 0.9f}, true);
-  const auto walk = [&](float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / HeroWorld::STEP + 0.5f); ++i) {
-      world.Frame(HeroWorld::STEP, [](platform::Input& in) { in.SetKey(KEY_D, true); });
-    }
-  };
-  walk(0.9f);
+  world.Walk(45);
   EXPECT_FALSE(coin.GetComponent<platform::CircleCollider>()->isTrigger());
   EXPECT_TRUE(coin.activeSelf()) << "bumping into a solid coin takes nothing";
   EXPECT_LT(world.heroObject->transform().position().x, -3.7f);
   EXPECT_EQ(world.manager->coinCount(), 0);
-  walk(0.2f);
+  world.Walk(10);
   EXPECT_EQ(world.manager->coinCount(), 1);
   EXPECT_EQ(world.CountActive("Coin"), 0);
 }

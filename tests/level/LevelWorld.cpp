@@ -120,6 +120,11 @@ LevelWorld::Door LevelWorld::AddDoor(float x, bool isRight) {
   return d;
 }
 
+void LevelWorld::Walk(int steps, bool right) {
+  const int32_t key = right ? KEY_D : KEY_A;
+  for (int i = 0; i < steps; ++i) Frame(STEP, [key](platform::Input& in) { in.SetKey(key, true); });
+}
+
 GameObject& LevelWorld::AddSolid(const std::string& name, const std::string& tag, platform::Vec2 at) {
   GameObject& object = ts.Object(name);
   object.tag = tag;

@@ -56,6 +56,8 @@ class LevelWorld : public HeroWorld {
   Crate AddCrate(float x, float y = 0);
   Chest AddChest(float x);
   Door AddDoor(float x, bool isRight = true);
+  // Holds D (right) or A (left) for whole physics steps.
+  void Walk(int steps, bool right = true);
   platform::GameObject& AddSolid(const std::string& name, const std::string& tag, platform::Vec2 at);
 
   // Where the log stands now, and how often a line was written after such a mark.
