@@ -19,8 +19,8 @@
 
 namespace cavekey::fuzzing {
 
-// With levelsOnly, the scene holds nothing but the levels, so each run spends its time
-// in the map reader rather than in the menus.
+// With levelsOnly, the scene holds nothing but the levels (and the coin template crates
+// throw), so each run spends its time in the map reader rather than in the menus.
 inline std::filesystem::path ContentCopy(bool levelsOnly) {
   platform::RegisterPlatformTypes();
   cavekey::RegisterGameTypes();
@@ -29,7 +29,9 @@ inline std::filesystem::path ContentCopy(bool levelsOnly) {
   std::filesystem::copy(CAVEKEY_SOURCE_CONTENT, dir, std::filesystem::copy_options::recursive);
   if (levelsOnly) {
     std::ofstream(dir / "game.scene.json")
-        << R"({"objects": [{"name": "Levels"}], "levels": {"parent": "/Levels", "files": ["levels/level-1.tmj"]}})";
+        << R"({"objects": [{"name": "Levels"},
+                       {"name": "Templates", "active": false, "children": [{"prefab": "prefabs/Coin.json"}]}],
+           "levels": {"parent": "/Levels", "files": ["levels/level-1.tmj"]}})";
   }
   return dir;
 }

@@ -81,8 +81,45 @@ def side_wall(x_pixels, name):
 place("StartPosition", 5, "StartPosition", point=True)
 side_wall(-TILE, "LeftWall")
 side_wall(COLUMNS * TILE, "RightWall")
-for column in (9, 21, 29, 34, 45, 52):
-    place("Crate", column)
+# --- Crates, chest and cave door ---
+# Crates to smash on the way in (each spills 3-9 coins), the chest with the key mid-level,
+# coins hanging where they show the way, and the cave door against the right wall.
+
+
+def place_with(kind, column, name="", point=False, visible=True, properties=()):
+    place(kind, column, name, point)
+    objects[-1]["visible"] = visible
+    if properties:
+        objects[-1]["properties"] = list(properties)
+    return objects[-1]["id"]
+
+
+def hanging_coin(x_tiles, y_tiles):
+    """A coin that hangs in the air: its body is kinematic, so it is never thrown."""
+    objects.append({"id": len(objects) + 1, "name": "", "type": "Coin", "rotation": 0, "visible": True,
+                    "x": x_tiles * TILE, "y": (ROWS - y_tiles) * TILE, "width": 0, "height": 0, "point": True,
+                    "properties": [{"name": "Body.bodyType", "type": "int", "value": 1}]})
+
+
+# Each stands where a push ends against a step, the chest or a shallow dip, never sealing the way.
+for column in (13, 24, 31, 41, 45, 52):
+    place_with("Crate", column)
+# An arc of coins over the first dip and a trail up the steps.
+for i, x in enumerate((14.5, 15.5, 16.5, 17.5)):
+    hanging_coin(x, 4.6 + (0.6 if i in (1, 2) else 0))
+for x, y in ((24.5, 4.5), (26.5, 5.5), (31.5, 6.5)):
+    hanging_coin(x, y)
+key = place_with("Key", 56, "Key", visible=False)
+place_with("Chest", 56, "Chest", properties=[{"name": "keyObject", "type": "object", "value": key}])
+# The last stretch: a trail of coins to the door.
+for x in (114.5, 116.5, 118.5, 120.5):
+    hanging_coin(x, 3.6)
+# The door's box reaches the right wall and the top of the level, so nobody gets
+# behind a door they can only walk into from the left.
+place_with("CaveDoor", 128, "CaveDoor", point=True, properties=[
+    {"name": "BoxCollider.size", "type": "string", "value": "[2.1, 12]"},
+    {"name": "BoxCollider.offset", "type": "string", "value": "[0.45, 6]"}])
+# --- end of crates, chest and cave door ---
 
 # --- Lever door, spikes and moving platform (columns 85-109) ---
 # A door too tall to jump blocks the way; the lever before it raises it. Past the door a

@@ -1,5 +1,12 @@
 #include "level/LevelTypes.h"
 
+#include "level/CaveDoorController.h"
+#include "level/ChestController.h"
+#include "level/CoinController.h"
+#include "level/CoinGenerator.h"
+#include "level/CrateController.h"
+#include "level/KeyController.h"
+#include "level/PlayerEnterPointController.h"
 #include "platform/core/TypeRegistry.h"
 // --- Levers, doors, hazards and moving platforms ---
 #include "level/DoorController.h"
@@ -21,6 +28,15 @@ void RegisterLevelTypes(platform::TypeRegistry& registry) {
   registry.Add<ObstacleRotate>("ObstacleRotate");
   registry.Add<MovingPlatformController>("MovingPlatformController");
   // --- end: levers, doors, hazards and moving platforms ---
+  // --- Crates and coins, chest and key, the cave door ---
+  registry.Add<CrateController>("CrateController");
+  registry.Add<CoinGenerator>("CoinGenerator");
+  registry.Add<CoinController>("CoinController");
+  registry.Add<ChestController>("ChestController");
+  registry.Add<KeyController>("KeyController");
+  registry.Add<CaveDoorController>("CaveDoorController");
+  registry.Add<PlayerEnterPointController>("PlayerEnterPointController");
+  // --- end of crates, chest and cave door ---
 }
 
 }  // namespace game
