@@ -192,7 +192,7 @@ void GameManager::NextLevel() {
   currentLevel = currentLevel + 1;
   if (GameObject* level = LevelAt(currentLevel)) level->SetActive(true);
   if (GameObject* hero = player.Get()) {
-    if (platform::Transform* start = StartAt(currentLevel)) hero->transform().SetPosition(start->position());
+    PlaceOnStart(*hero, currentLevel);
     hero->SetActive(true);
   }
   ClearHeroKey();
@@ -235,9 +235,7 @@ void GameManager::ClickOnBack() {
 }
 
 void GameManager::StartOnNewPosition(int level) {
-  GameObject* hero = player.Get();
-  platform::Transform* start = StartAt(level);
-  if (hero && start) hero->transform().SetPosition(start->position());
+  if (GameObject* hero = player.Get()) PlaceOnStart(*hero, level);
 }
 
 int GameManager::GetCurrentLevel() { return Stored(Constants::CURRENT_LEVEL_PREF); }
@@ -253,7 +251,7 @@ void GameManager::ShowCharacter(int position) {
   player = playerList[position];
   GameObject& hero = *player;
   hero.SetActive(true);
-  if (platform::Transform* start = StartAt(currentLevel)) hero.transform().SetPosition(start->position());
+  PlaceOnStart(hero, currentLevel);
   hero.tag = Constants::PLAYER_TAG;
   RememberHeroController();
   if (auto* camera = followCamera.Get()) camera->SetFollowTarget(hero.transform());
@@ -360,6 +358,19 @@ void GameManager::ShowInterstitial() {
 GameObject* GameManager::LevelAt(int index) const {
   if (index < 0 || index >= static_cast<int>(levelsList.size())) return nullptr;
   return levelsList[index].Get();
+}
+
+// A start marker stands on the ground, so the hero's feet go there rather than its
+// middle: it starts standing, not sunk into the ground and popping out of it.
+void GameManager::PlaceOnStart(GameObject& hero, int level) const {
+  const platform::Transform* start = StartAt(level);
+  if (!start) return;
+  platform::Vec3 position = start->position();
+  const auto* controller = hero.GetComponent<CharacterManager>();
+  if (const platform::Transform* feet = controller ? controller->groundObject.Get() : nullptr) {
+    position.y -= feet->position().y - hero.transform().position().y;
+  }
+  hero.transform().SetPosition(position);
 }
 
 platform::Transform* GameManager::StartAt(int index) const {

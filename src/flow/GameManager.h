@@ -106,6 +106,7 @@ class GameManager : public platform::Behaviour {
 
   platform::GameObject* LevelAt(int index) const;
   platform::Transform* StartAt(int index) const;
+  void PlaceOnStart(platform::GameObject& hero, int level) const;
   int ReadStoredLevel();
   static void Show(const platform::Ref<platform::GameObject>& object, bool visible);
   static void SetText(const platform::Ref<platform::TextLabel>& label, const std::string& text);
