@@ -55,6 +55,7 @@ void GameManager::Describe(platform::TypeBuilder<GameManager>& t) {
   t.Field("followCamera", &GameManager::followCamera);
   t.Field("startPlayerImage", &GameManager::startPlayerImage);
   t.Field("playerSprites", &GameManager::playerSprites);
+  t.OptionalField("heroesButtonImage", &GameManager::heroesButtonImage);
   t.Private("characterManager", &GameManager::characterManager);
   t.Private("loadingValue", &GameManager::loadingValue);
   t.Private("player", &GameManager::player);
@@ -260,11 +261,15 @@ void GameManager::ShowCharacter(int position) {
 // The start panel's "Your hero" frame would otherwise show the editor's picture after
 // every launch and reload, whatever hero Play is about to show.
 void GameManager::ShowStoredHeroPicture() {
-  auto* image = startPlayerImage.Get();
-  if (!image || playerSprites.empty()) return;
+  if (playerSprites.empty()) return;
   const int32_t stored = Stored(Constants::SELECTED_HERO_PREF);
   const bool known = stored >= 0 && stored < static_cast<int>(playerSprites.size());
-  image->SetSprite(playerSprites[known ? stored : 0]);
+  ShowHeroPicture(playerSprites[known ? stored : 0]);
+}
+
+void GameManager::ShowHeroPicture(const platform::Sprite* picture) {
+  if (auto* image = startPlayerImage.Get()) image->SetSprite(picture);
+  if (auto* icon = heroesButtonImage.Get()) icon->SetSprite(picture);
 }
 
 void GameManager::GetSelectedPlayer() { ShowCharacter(Stored(Constants::SELECTED_HERO_PREF)); }
@@ -275,8 +280,7 @@ void GameManager::ChangeCharacter(int character) {
     return;
   }
   Store(Constants::SELECTED_HERO_PREF, character);
-  auto* image = startPlayerImage.Get();
-  if (image && character < static_cast<int>(playerSprites.size())) image->SetSprite(playerSprites[character]);
+  if (character < static_cast<int>(playerSprites.size())) ShowHeroPicture(playerSprites[character]);
 }
 
 void GameManager::IncrementCoinCounter() {

@@ -49,6 +49,8 @@ class GameManager : public platform::Behaviour {
   platform::Ref<platform::FollowCamera> followCamera;
   platform::Ref<platform::UiImage> startPlayerImage;
   std::vector<const platform::Sprite*> playerSprites;
+  // Optional: the start panel's Heroes button shows the chosen hero's picture too.
+  platform::Ref<platform::UiImage> heroesButtonImage;
 
   void Awake() override;
   void Start() override;
@@ -95,6 +97,7 @@ class GameManager : public platform::Behaviour {
   void StartLoadingRoutine();
   void ShowCharacter(int position);
   void ShowStoredHeroPicture();
+  void ShowHeroPicture(const platform::Sprite* picture);
   void DisableKeyDialog();
   void StartAdverts();
   void loadInterstitial();
