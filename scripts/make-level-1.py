@@ -10,6 +10,8 @@ import pathlib
 COLUMNS, ROWS, TILE = 130, 14, 64
 # Local ids in tilesets/ground.tsj.
 GRASS_LEFT, GRASS_MID, GRASS_RIGHT, GRASS_SINGLE, EARTH, EARTH_DEEP, STONE, STONE_TOP, PLATFORM = range(9)
+# Earth whose side faces a dip: its wall lines up with the grass end above it.
+EARTH_LEFT, EARTH_RIGHT = 9, 10
 FIRST_GID = 1
 
 # Solid rows from the bottom, per column. The dips are one row deep, so a hero who
@@ -32,11 +34,15 @@ def cell(column, row_from_bottom):
         return None
     if row_from_bottom == 0:
         return STONE
-    if row_from_bottom < height - 1:
-        # Deep earth only well under the surface; nearer the top it reads as a dark block.
-        return EARTH_DEEP if row_from_bottom < height - 4 else EARTH
     left = heights[column - 1] if column > 0 else height
     right = heights[column + 1] if column < COLUMNS - 1 else height
+    if row_from_bottom < height - 1:
+        # Deep earth only well under the surface; nearer the top it reads as a dark block.
+        if row_from_bottom < height - 4:
+            return EARTH_DEEP
+        if left <= row_from_bottom:
+            return EARTH_LEFT
+        return EARTH_RIGHT if right <= row_from_bottom else EARTH
     open_left, open_right = left < height, right < height
     if open_left and open_right:
         return GRASS_SINGLE
