@@ -76,16 +76,21 @@ def place(kind, column, name="", point=False):
     objects.append(entry)
 
 
+# Side walls are three tiles thick, wide enough to fill the bit of view the camera shows
+# past the map's ends so the hero never stands at the screen's edge.
+WALL_TILES = 3
+
+
 def side_wall(x_pixels, name):
-    """A tall wall just outside the map: keeps the hero in and stops arrows."""
+    """A tall stone wall just outside the map: keeps the hero in and stops arrows."""
     objects.append({"id": len(objects) + 1, "name": name, "type": "SideWall", "rotation": 0, "visible": True,
-                    "x": x_pixels, "y": -26 * TILE, "width": TILE, "height": 40 * TILE,
-                    "properties": [{"name": "BoxCollider.size", "type": "string", "value": "[1, 40]"}]})
+                    "x": x_pixels, "y": -26 * TILE, "width": WALL_TILES * TILE, "height": 40 * TILE,
+                    "properties": [{"name": "BoxCollider.size", "type": "string", "value": f"[{WALL_TILES}, 40]"}]})
 
 
 # Far enough in that the on-screen joystick (bottom left) never covers the hero at the start.
 place("StartPosition", 5, "StartPosition", point=True)
-side_wall(-TILE, "LeftWall")
+side_wall(-WALL_TILES * TILE, "LeftWall")
 side_wall(COLUMNS * TILE, "RightWall")
 for column in (9, 21, 29, 34, 45, 52):
     place("Crate", column)
