@@ -95,6 +95,23 @@ side_wall(COLUMNS * TILE, "RightWall")
 for column in (9, 21, 29, 34, 45, 52):
     place("Crate", column)
 
+# --- Control signs ---
+# Each control is shown where it is first needed: moving at the start, attacking by the
+# first crate, jumping before the first dip. Signs are scenery: no collider, nothing to
+# bump into. The game shows the keyboard picture or the touch buttons' one.
+def control_sign(column, control):
+    place("ControlSign", column, f"{control.capitalize()}Sign", point=True)
+    objects[-1]["properties"] = [
+        {"name": "ControlSign.keysSprite", "type": "string", "value": f"sign_{control}_keys"},
+        {"name": "ControlSign.touchSprite", "type": "string", "value": f"sign_{control}_touch"},
+    ]
+
+
+control_sign(2, "move")
+control_sign(7, "attack")
+control_sign(13, "jump")
+# --- end of control signs ---
+
 level = {
     "compressionlevel": -1,
     "height": ROWS,

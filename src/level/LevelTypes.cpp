@@ -1,9 +1,10 @@
 #include "level/LevelTypes.h"
 
+#include "level/ControlSign.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace game {
 
-void RegisterLevelTypes(platform::TypeRegistry& registry) { (void)registry; }
+void RegisterLevelTypes(platform::TypeRegistry& registry) { registry.Add<ControlSign>("ControlSign"); }
 
 }  // namespace game
