@@ -5,7 +5,10 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 test sanitize: export SDL_VIDEODRIVER := dummy
 test sanitize: export SDL_AUDIODRIVER := dummy
 
-.PHONY: setup build play test sanitize bench fuzz check clean
+.PHONY: setup build play test sanitize bench fuzz check install clean
+
+# `make install PREFIX=~/.local` or `make install DESTDIR=/tmp/stage`; neither needs root.
+PREFIX ?= /usr/local
 
 setup:
 	./scripts/setup
@@ -22,6 +25,9 @@ play: setup
 
 check: build
 	./build/release/cavekey --check
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)" --strip
 
 test: build
 	cd build/release && ctest $(CTEST_ARGS)

@@ -10,6 +10,8 @@ import pathlib
 COLUMNS, ROWS, TILE = 130, 14, 64
 # Local ids in tilesets/ground.tsj.
 GRASS_LEFT, GRASS_MID, GRASS_RIGHT, GRASS_SINGLE, EARTH, EARTH_DEEP, STONE, STONE_TOP, PLATFORM = range(9)
+# Earth whose side faces a dip: its wall lines up with the grass end above it.
+EARTH_LEFT, EARTH_RIGHT = 9, 10
 FIRST_GID = 1
 
 # Solid rows from the bottom, per column. The dips are one row deep, so a hero who
@@ -32,11 +34,15 @@ def cell(column, row_from_bottom):
         return None
     if row_from_bottom == 0:
         return STONE
-    if row_from_bottom < height - 1:
-        # Deep earth only well under the surface; nearer the top it reads as a dark block.
-        return EARTH_DEEP if row_from_bottom < height - 4 else EARTH
     left = heights[column - 1] if column > 0 else height
     right = heights[column + 1] if column < COLUMNS - 1 else height
+    if row_from_bottom < height - 1:
+        # Deep earth only well under the surface; nearer the top it reads as a dark block.
+        if row_from_bottom < height - 4:
+            return EARTH_DEEP
+        if left <= row_from_bottom:
+            return EARTH_LEFT
+        return EARTH_RIGHT if right <= row_from_bottom else EARTH
     open_left, open_right = left < height, right < height
     if open_left and open_right:
         return GRASS_SINGLE
@@ -70,16 +76,21 @@ def place(kind, column, name="", point=False):
     objects.append(entry)
 
 
+# Side walls are three tiles thick, wide enough to fill the bit of view the camera shows
+# past the map's ends so the hero never stands at the screen's edge.
+WALL_TILES = 3
+
+
 def side_wall(x_pixels, name):
-    """A tall wall just outside the map: keeps the hero in and stops arrows."""
+    """A tall stone wall just outside the map: keeps the hero in and stops arrows."""
     objects.append({"id": len(objects) + 1, "name": name, "type": "SideWall", "rotation": 0, "visible": True,
-                    "x": x_pixels, "y": -26 * TILE, "width": TILE, "height": 40 * TILE,
-                    "properties": [{"name": "BoxCollider.size", "type": "string", "value": "[1, 40]"}]})
+                    "x": x_pixels, "y": -26 * TILE, "width": WALL_TILES * TILE, "height": 40 * TILE,
+                    "properties": [{"name": "BoxCollider.size", "type": "string", "value": f"[{WALL_TILES}, 40]"}]})
 
 
 # Far enough in that the on-screen joystick (bottom left) never covers the hero at the start.
 place("StartPosition", 5, "StartPosition", point=True)
-side_wall(-TILE, "LeftWall")
+side_wall(-WALL_TILES * TILE, "LeftWall")
 side_wall(COLUMNS * TILE, "RightWall")
 # --- Crates, chest and cave door ---
 # Crates to smash on the way in (each spills 3-9 coins), the chest with the key mid-level,
@@ -174,6 +185,23 @@ box("MovingPlatform", "MovingPlatform", GAP_LEFT, heights[GAP_LEFT - 1] - 0.5, P
     {"name": "walkSpeed", "type": "float", "value": 2.0},
 ])
 # --- end: lever door, spikes and moving platform ---
+
+# --- Control signs ---
+# Each control is shown where it is first needed: moving at the start, attacking by the
+# first crate, jumping before the first dip. Signs are scenery: no collider, nothing to
+# bump into. The game shows the keyboard picture or the touch buttons' one.
+def control_sign(column, control):
+    place("ControlSign", column, f"{control.capitalize()}Sign", point=True)
+    objects[-1]["properties"] = [
+        {"name": "ControlSign.keysSprite", "type": "string", "value": f"sign_{control}_keys"},
+        {"name": "ControlSign.touchSprite", "type": "string", "value": f"sign_{control}_touch"},
+    ]
+
+
+control_sign(2, "move")
+control_sign(7, "attack")
+control_sign(13, "jump")
+# --- end of control signs ---
 
 level = {
     "compressionlevel": -1,

@@ -18,7 +18,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
   return "usage:\n"
-         "  cavekey                          play in a window\n"
+         "  cavekey [--log FILE|-]           play in a window (log: the save folder's cavekey.log)\n"
          "  cavekey --headless [options]     run without a window, on a fixed frame clock\n"
          "    --frames N  --fps F  --script FILE  --seed N  --save-dir DIR  --content DIR\n"
          "    --log FILE  --touch  --state-out FILE  --trace FILE  --trace-every N\n"

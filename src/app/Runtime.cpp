@@ -1,5 +1,8 @@
 #include "app/Runtime.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/GameTypes.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/data/GroundBuilder.h"
@@ -11,9 +14,26 @@
 
 namespace cavekey {
 
+namespace {
+
+// Window play keeps the terminal for warnings and faults; its log goes to a file next to
+// the stored settings, a megabyte at most (with the one before it kept as .1).
+constexpr std::uintmax_t WINDOW_LOG_BYTES = 1 << 20;
+
+std::unique_ptr<platform::Log> OpenLog(const Options& options, const Paths& paths) {
+  if (options.logFile == "-") return std::make_unique<platform::Log>();
+  if (!options.logFile.empty()) return std::make_unique<platform::Log>(options.logFile);
+  if (options.mode != RunMode::WINDOW) return std::make_unique<platform::Log>();
+  std::error_code ec;
+  std::filesystem::create_directories(paths.saveDir, ec);
+  return std::make_unique<platform::Log>((paths.saveDir / "cavekey.log").string(), WINDOW_LOG_BYTES);
+}
+
+}  // namespace
+
 Runtime::Runtime(const Options& options)
     : options_(options), paths_(Paths::Find(options.contentDir, options.saveDir)), random_(options.seed) {
-  log_ = options.logFile.empty() ? std::make_unique<platform::Log>() : std::make_unique<platform::Log>(options.logFile);
+  log_ = OpenLog(options, paths_);
   input_.SetLog(log_.get());
 }
 
@@ -25,7 +45,7 @@ Runtime::~Runtime() {
 void Runtime::LoadArt(bool decodeAhead) {
   if (artLoaded_) return;
   artLoaded_ = true;
-  for (const std::string& error : atlas_.Load(paths_.atlasIndex, paths_.content)) log_->Write("Art: " + error);
+  for (const std::string& error : atlas_.Load(paths_.atlasIndex, paths_.content)) log_->Warn("Art: " + error);
   if (decodeAhead) atlas_.StartDecoding();
 }
 
@@ -39,7 +59,7 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   LoadArt();
   std::string fontError;
   font_ = platform::Font::LoadFile(paths_.font, &fontError);
-  if (!font_) log_->Write("Font: " + fontError);
+  if (!font_) log_->Warn("Font: " + fontError);
 
   platform::Platform::SetCurrent(options_.touch ? platform::RuntimePlatform::ANDROID
                                                 : platform::RuntimePlatform::OTHER);

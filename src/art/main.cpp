@@ -3,15 +3,23 @@
 #include <exception>
 #include <string>
 
+#include "art/AppIcon.h"
 #include "art/AtlasBaker.h"
 
 namespace {
 
-constexpr const char* USAGE = "usage: cavekey-art OUTDIR [--sheet FILE.png]";
+constexpr const char* USAGE = "usage: cavekey-art OUTDIR [--sheet FILE.png] | cavekey-art --icon FILE.png";
+constexpr int ICON_SIZE = 256;
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--icon") {
+    std::string error;
+    if (game::art::WriteAppIcon(argv[2], ICON_SIZE, &error)) return 0;
+    std::fprintf(stderr, "cavekey-art: %s\n", error.c_str());
+    return 1;
+  }
   game::art::BakeOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

@@ -1,6 +1,7 @@
 #include "flow/CharacterSelectController.h"
 
 #include <string>
+#include <string_view>
 
 #include "flow/Constants.h"
 #include "flow/GameManager.h"
@@ -8,6 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Validator.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteFieldTraits.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 
@@ -39,6 +42,8 @@ void CharacterSelectController::Describe(platform::TypeBuilder<CharacterSelectCo
   t.Field("santaLockObject", &CharacterSelectController::santaLockObject);
   t.Field("calvoMessageBox", &CharacterSelectController::calvoMessageBox);
   t.Field("santaMessageBox", &CharacterSelectController::santaMessageBox);
+  t.OptionalField("chosenMarkList", &CharacterSelectController::chosenMarkList);
+  t.OptionalField("chosenButtonSprite", &CharacterSelectController::chosenButtonSprite);
   t.Private("selectedCharacter", &CharacterSelectController::selectedCharacter);
   t.Private("coinsCounter", &CharacterSelectController::coinsCounter);
   t.Private("gameManagerObject", &CharacterSelectController::gameManagerObject);
@@ -62,9 +67,15 @@ void CharacterSelectController::Start() {
                         std::to_string(selectedCharacter) + " names no hero; showing hero 0 as chosen");
     selectedCharacter = 0;
   }
-  SetButtonLabel(selectedCharacter, "Selected");
+  for (const Ref<platform::Button>& button : buttonList) {
+    plainButtonSprites_.push_back(button ? button->normalSprite : nullptr);
+  }
+  // The checks come first: a bought hero's price label is still showing until they run,
+  // and the chosen hero's "Selected" would otherwise go into it and vanish with it.
   CheckCalvo();
   CheckSanta();
+  for (int i = 0; i < static_cast<int>(buttonList.size()); ++i) MarkChosen(i, false);
+  SetButtonLabel(selectedCharacter, "Selected");
 }
 
 CharacterSelectController::Buyable CharacterSelectController::Calvo() const {
@@ -139,6 +150,14 @@ void CharacterSelectController::SetButtonLabel(int character, const char* text) 
   if (platform::Button* button = buttonList[character].Get()) {
     if (platform::TextLabel* label = button->Label()) label->SetText(text);
   }
+  MarkChosen(character, std::string_view(text) == "Selected");
+}
+
+void CharacterSelectController::MarkChosen(int character, bool chosen) {
+  if (character < static_cast<int>(chosenMarkList.size())) Show(chosenMarkList[character], chosen);
+  platform::Button* button = buttonList[character].Get();
+  if (!button || !chosenButtonSprite || character >= static_cast<int>(plainButtonSprites_.size())) return;
+  button->normalSprite = chosen ? chosenButtonSprite : plainButtonSprites_[character];
 }
 
 void CharacterSelectController::ShowCalvoMessageBox() {
@@ -156,6 +175,9 @@ void CharacterSelectController::HideMessageBox(Ref<GameObject> messageBox) { Sho
 void CharacterSelectController::Validate(platform::Validator& validator) const {
   if (buttonList.size() != static_cast<size_t>(HERO_COUNT)) {
     validator.Fault(*this, "buttonList", "expected one button per hero (" + std::to_string(HERO_COUNT) + ")");
+  }
+  if (!chosenMarkList.empty() && chosenMarkList.size() != static_cast<size_t>(HERO_COUNT)) {
+    validator.Fault(*this, "chosenMarkList", "expected one mark per hero (" + std::to_string(HERO_COUNT) + ")");
   }
 }
 

@@ -9,6 +9,7 @@
 namespace platform {
 class Button;
 class TextLabel;
+struct Sprite;
 }  // namespace platform
 
 namespace game {
@@ -34,6 +35,10 @@ class CharacterSelectController : public platform::Behaviour {
   platform::Ref<platform::GameObject> santaLockObject;
   platform::Ref<platform::GameObject> calvoMessageBox;
   platform::Ref<platform::GameObject> santaMessageBox;
+  // Optional looks of the chosen hero's card: a mark per hero (shown only on the chosen
+  // one's card) and the face its button takes while it reads "Selected".
+  std::vector<platform::Ref<platform::GameObject>> chosenMarkList;
+  const platform::Sprite* chosenButtonSprite = nullptr;
 
   void Start() override;
   void Validate(platform::Validator& validator) const override;
@@ -63,11 +68,14 @@ class CharacterSelectController : public platform::Behaviour {
   void ShowSantaMessageBox();
   void HideMessageBox(platform::Ref<platform::GameObject> messageBox);
   void SetButtonLabel(int character, const char* text);
+  void MarkChosen(int character, bool chosen);
 
   int selectedCharacter = 0;
   int coinsCounter = 0;
   platform::Ref<platform::GameObject> gameManagerObject;
   platform::Ref<GameManager> gameManager;
+  // Each button's own face, given back when its hero stops being the chosen one.
+  std::vector<const platform::Sprite*> plainButtonSprites_;
 };
 
 }  // namespace game

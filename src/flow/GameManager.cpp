@@ -55,6 +55,7 @@ void GameManager::Describe(platform::TypeBuilder<GameManager>& t) {
   t.Field("followCamera", &GameManager::followCamera);
   t.Field("startPlayerImage", &GameManager::startPlayerImage);
   t.Field("playerSprites", &GameManager::playerSprites);
+  t.OptionalField("heroesButtonImage", &GameManager::heroesButtonImage);
   t.Private("characterManager", &GameManager::characterManager);
   t.Private("loadingValue", &GameManager::loadingValue);
   t.Private("player", &GameManager::player);
@@ -192,7 +193,7 @@ void GameManager::NextLevel() {
   currentLevel = currentLevel + 1;
   if (GameObject* level = LevelAt(currentLevel)) level->SetActive(true);
   if (GameObject* hero = player.Get()) {
-    if (platform::Transform* start = StartAt(currentLevel)) hero->transform().SetPosition(start->position());
+    PlaceOnStart(*hero, currentLevel);
     hero->SetActive(true);
   }
   ClearHeroKey();
@@ -235,9 +236,7 @@ void GameManager::ClickOnBack() {
 }
 
 void GameManager::StartOnNewPosition(int level) {
-  GameObject* hero = player.Get();
-  platform::Transform* start = StartAt(level);
-  if (hero && start) hero->transform().SetPosition(start->position());
+  if (GameObject* hero = player.Get()) PlaceOnStart(*hero, level);
 }
 
 int GameManager::GetCurrentLevel() { return Stored(Constants::CURRENT_LEVEL_PREF); }
@@ -253,7 +252,7 @@ void GameManager::ShowCharacter(int position) {
   player = playerList[position];
   GameObject& hero = *player;
   hero.SetActive(true);
-  if (platform::Transform* start = StartAt(currentLevel)) hero.transform().SetPosition(start->position());
+  PlaceOnStart(hero, currentLevel);
   hero.tag = Constants::PLAYER_TAG;
   RememberHeroController();
   if (auto* camera = followCamera.Get()) camera->SetFollowTarget(hero.transform());
@@ -262,11 +261,15 @@ void GameManager::ShowCharacter(int position) {
 // The start panel's "Your hero" frame would otherwise show the editor's picture after
 // every launch and reload, whatever hero Play is about to show.
 void GameManager::ShowStoredHeroPicture() {
-  auto* image = startPlayerImage.Get();
-  if (!image || playerSprites.empty()) return;
+  if (playerSprites.empty()) return;
   const int32_t stored = Stored(Constants::SELECTED_HERO_PREF);
   const bool known = stored >= 0 && stored < static_cast<int>(playerSprites.size());
-  image->SetSprite(playerSprites[known ? stored : 0]);
+  ShowHeroPicture(playerSprites[known ? stored : 0]);
+}
+
+void GameManager::ShowHeroPicture(const platform::Sprite* picture) {
+  if (auto* image = startPlayerImage.Get()) image->SetSprite(picture);
+  if (auto* icon = heroesButtonImage.Get()) icon->SetSprite(picture);
 }
 
 void GameManager::GetSelectedPlayer() { ShowCharacter(Stored(Constants::SELECTED_HERO_PREF)); }
@@ -277,8 +280,7 @@ void GameManager::ChangeCharacter(int character) {
     return;
   }
   Store(Constants::SELECTED_HERO_PREF, character);
-  auto* image = startPlayerImage.Get();
-  if (image && character < static_cast<int>(playerSprites.size())) image->SetSprite(playerSprites[character]);
+  if (character < static_cast<int>(playerSprites.size())) ShowHeroPicture(playerSprites[character]);
 }
 
 void GameManager::IncrementCoinCounter() {
@@ -360,6 +362,19 @@ void GameManager::ShowInterstitial() {
 GameObject* GameManager::LevelAt(int index) const {
   if (index < 0 || index >= static_cast<int>(levelsList.size())) return nullptr;
   return levelsList[index].Get();
+}
+
+// A start marker stands on the ground, so the hero's feet go there rather than its
+// middle: it starts standing, not sunk into the ground and popping out of it.
+void GameManager::PlaceOnStart(GameObject& hero, int level) const {
+  const platform::Transform* start = StartAt(level);
+  if (!start) return;
+  platform::Vec3 position = start->position();
+  const auto* controller = hero.GetComponent<CharacterManager>();
+  if (const platform::Transform* feet = controller ? controller->groundObject.Get() : nullptr) {
+    position.y -= feet->position().y - hero.transform().position().y;
+  }
+  hero.transform().SetPosition(position);
 }
 
 platform::Transform* GameManager::StartAt(int index) const {

@@ -49,6 +49,8 @@ class GameManager : public platform::Behaviour {
   platform::Ref<platform::FollowCamera> followCamera;
   platform::Ref<platform::UiImage> startPlayerImage;
   std::vector<const platform::Sprite*> playerSprites;
+  // Optional: the start panel's Heroes button shows the chosen hero's picture too.
+  platform::Ref<platform::UiImage> heroesButtonImage;
 
   void Awake() override;
   void Start() override;
@@ -95,6 +97,7 @@ class GameManager : public platform::Behaviour {
   void StartLoadingRoutine();
   void ShowCharacter(int position);
   void ShowStoredHeroPicture();
+  void ShowHeroPicture(const platform::Sprite* picture);
   void DisableKeyDialog();
   void StartAdverts();
   void loadInterstitial();
@@ -106,6 +109,7 @@ class GameManager : public platform::Behaviour {
 
   platform::GameObject* LevelAt(int index) const;
   platform::Transform* StartAt(int index) const;
+  void PlaceOnStart(platform::GameObject& hero, int level) const;
   int ReadStoredLevel();
   static void Show(const platform::Ref<platform::GameObject>& object, bool visible);
   static void SetText(const platform::Ref<platform::TextLabel>& label, const std::string& text);

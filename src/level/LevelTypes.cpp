@@ -4,31 +4,22 @@
 #include "level/ChestController.h"
 #include "level/CoinController.h"
 #include "level/CoinGenerator.h"
+#include "level/ControlSign.h"
 #include "level/CrateController.h"
-#include "level/KeyController.h"
-#include "level/PlayerEnterPointController.h"
-#include "platform/core/TypeRegistry.h"
-// --- Levers, doors, hazards and moving platforms ---
 #include "level/DoorController.h"
+#include "level/KeyController.h"
 #include "level/LeverController.h"
 #include "level/MovingPlatformController.h"
 #include "level/ObstacleController.h"
 #include "level/ObstacleRotate.h"
+#include "level/PlayerEnterPointController.h"
 #include "level/SpikesController.h"
-// --- end: levers, doors, hazards and moving platforms ---
+#include "platform/core/TypeRegistry.h"
 
 namespace game {
 
 void RegisterLevelTypes(platform::TypeRegistry& registry) {
-  // --- Levers, doors, hazards and moving platforms ---
-  registry.Add<LeverController>("LeverController");
-  registry.Add<DoorController>("DoorController");
-  registry.Add<SpikesController>("SpikesController");
-  registry.Add<ObstacleController>("ObstacleController");
-  registry.Add<ObstacleRotate>("ObstacleRotate");
-  registry.Add<MovingPlatformController>("MovingPlatformController");
-  // --- end: levers, doors, hazards and moving platforms ---
-  // --- Crates and coins, chest and key, the cave door ---
+  // Crates and coins, chest and key, the cave door.
   registry.Add<CrateController>("CrateController");
   registry.Add<CoinGenerator>("CoinGenerator");
   registry.Add<CoinController>("CoinController");
@@ -36,7 +27,15 @@ void RegisterLevelTypes(platform::TypeRegistry& registry) {
   registry.Add<KeyController>("KeyController");
   registry.Add<CaveDoorController>("CaveDoorController");
   registry.Add<PlayerEnterPointController>("PlayerEnterPointController");
-  // --- end of crates, chest and cave door ---
+  // Levers and doors, hazards, moving platforms.
+  registry.Add<LeverController>("LeverController");
+  registry.Add<DoorController>("DoorController");
+  registry.Add<SpikesController>("SpikesController");
+  registry.Add<ObstacleController>("ObstacleController");
+  registry.Add<ObstacleRotate>("ObstacleRotate");
+  registry.Add<MovingPlatformController>("MovingPlatformController");
+  // Signs that teach the controls.
+  registry.Add<ControlSign>("ControlSign");
 }
 
 }  // namespace game

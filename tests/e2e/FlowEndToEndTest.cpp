@@ -219,6 +219,13 @@ TEST_F(FlowEndToEndTest, FailureThenRestartGoesStraightBackIntoTheLevel) {
   EXPECT_FALSE(Active(*failed, "/Canvas/GamePanel"));
   EXPECT_FALSE(Active(*failed, "/Levels/level-1"));
   EXPECT_FALSE(Active(*failed, "/Heroes/CowBoy"));
+  // Where the hero stood, the death effect plays under the failure panel.
+  const json& effect = Object(*failed, "/HeroDeathEffect");
+  EXPECT_NEAR(effect["position"][0].get<float>(), 5.5f, 0.01f);
+  EXPECT_NEAR(effect["position"][1].get<float>(), 3.75f, 0.01f);
+  for (const char* part : {"/HeroDeathEffect/Puff", "/HeroDeathEffect/Sparks"}) {
+    EXPECT_GT(Object(*failed, part)["components"]["ParticleBurst"]["aliveCount"].get<int>(), 0) << part;
+  }
 
   const json& after = run.state;  // after the reload, without the start panel
   EXPECT_EQ(Manager(after)["gameState"], PLAYING);
@@ -228,6 +235,7 @@ TEST_F(FlowEndToEndTest, FailureThenRestartGoesStraightBackIntoTheLevel) {
   EXPECT_TRUE(Active(after, "/Canvas/LoadingPanel"));
   EXPECT_TRUE(Active(after, "/Levels/level-1"));
   EXPECT_TRUE(Active(after, "/Heroes/CowBoy"));
+  EXPECT_FALSE(Active(after, "/HeroDeathEffect/Puff")) << "the replay starts clean";
   EXPECT_EQ(after["timeScale"], 1.0);
   EXPECT_EQ(Count(run.log, "Position player: 1\n"), 2) << run.log;
   EXPECT_EQ(Stored()["restartClickPref"], 0) << "the flag is cleared once the restart has played";

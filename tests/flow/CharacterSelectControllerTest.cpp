@@ -6,6 +6,7 @@
 #include "flow/CharacterSelectController.h"
 #include "flow/Constants.h"
 #include "flow/FlowScene.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 
@@ -15,7 +16,8 @@ namespace {
 using platform::GameObject;
 
 // The unlocking screen on the select panel: four hero buttons, the two buyable ones
-// with a text part, a price part, a lock and a message box.
+// with a text part (hidden, as the editor leaves it), a price part, a lock and a message
+// box; and a chosen-mark per hero.
 class UnlockScreen {
  public:
   explicit UnlockScreen(FlowScene& s) : s_(s) {
@@ -28,7 +30,10 @@ class UnlockScreen {
       c.buttonList.emplace_back(button.AddComponent<platform::Button>());
       GameObject& text = s.Object("Text", &button);
       text.AddComponent<platform::TextLabel>().text = "Select";
+      c.buttonList.back()->normalSprite = &plainFace;
+      c.chosenMarkList.emplace_back(s.Object("Mark" + std::to_string(i), &panel));
       if (i < 2) continue;
+      text.SetActive(false);
       GameObject& price = s.Object("Price", &button);
       price.AddComponent<platform::TextLabel>().text = i == 2 ? "200" : "400";
       GameObject& lock = s.Object("Lock", &button);
@@ -39,8 +44,12 @@ class UnlockScreen {
       (i == 2 ? c.calvoLockObject : c.santaLockObject) = lock;
       (i == 2 ? c.calvoMessageBox : c.santaMessageBox) = box;
     }
+    c.chosenButtonSprite = &chosenFace;
     controller_ = &c;
   }
+
+  static inline const platform::Sprite plainFace{};
+  static inline const platform::Sprite chosenFace{};
 
   void Open() {
     s_.Frames(1);
@@ -49,6 +58,13 @@ class UnlockScreen {
   }
   CharacterSelectController& controller() const { return *controller_; }
   std::string Label(int i) const { return s_.Text("/Canvas/SelectPanel/Button" + std::to_string(i) + "/Text"); }
+  // The chosen hero's card alone carries the mark and the chosen face.
+  void ExpectMarked(int chosen) const {
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(Shown("Mark" + std::to_string(i)), i == chosen) << i;
+      EXPECT_EQ(controller_->buttonList[i]->normalSprite, i == chosen ? &chosenFace : &plainFace) << i;
+    }
+  }
   bool Shown(const std::string& part) const { return s_.Shown("/Canvas/SelectPanel/" + part); }
 
  private:
@@ -141,6 +157,27 @@ TEST(CharacterSelectControllerTest, ABoughtHeroIsOnlyChosenLater) {
   EXPECT_EQ(screen.controller().selected(), 3);
   EXPECT_EQ(screen.Label(1), "Select");
   EXPECT_EQ(screen.Label(3), "Selected");
+  screen.ExpectMarked(3);
+}
+
+// After a relaunch, a bought hero who is the stored choice still reads "Selected": the
+// text never lands in the price label, which hides once the hero shows as bought.
+TEST(CharacterSelectControllerTest, ABoughtChosenHeroReadsSelectedAfterARelaunch) {
+  for (const int hero : {2, 3}) {
+    FlowScene s;
+    s.settings().SetInt(Constants::SELECTED_HERO_PREF, hero);
+    s.settings().SetInt(hero == 2 ? Constants::CALVO_UNLOCKED_PREF : Constants::SANTA_UNLOCKED_PREF, 1);
+    UnlockScreen screen(s);
+    screen.Open();
+    const std::string button = "Button" + std::to_string(hero);
+    EXPECT_TRUE(screen.Shown(button + "/Text")) << hero;
+    EXPECT_EQ(screen.Label(hero), "Selected") << hero;
+    EXPECT_EQ(s.Text("/Canvas/SelectPanel/" + button + "/Price"), hero == 2 ? "200" : "400");
+    screen.ExpectMarked(hero);
+    screen.controller().ClickOnSelectButton(0);
+    EXPECT_EQ(screen.Label(hero), "Select");
+    screen.ExpectMarked(0);
+  }
 }
 
 TEST(CharacterSelectControllerTest, RepeatedRefusalsKeepOneBoxUntilTheEarliestPressExpires) {

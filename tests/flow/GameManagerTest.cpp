@@ -225,12 +225,18 @@ TEST_F(GameManagerTest, SelectHeroPanelSwitchesAndBackLogs) {
   EXPECT_EQ(s.manager().gameState, GameState::STARTING);
 }
 
+// The start panel's picture and the Heroes button's icon both show the chosen hero.
 TEST_F(GameManagerTest, ChangeCharacterStoresTheHeroAndShowsItsPicture) {
+  s.settings().SetInt(Constants::SELECTED_HERO_PREF, 1);
+  platform::UiImage& icon = s.Object("HeroesIcon", &s.Find("/Canvas/StartPanel")).AddComponent<platform::UiImage>();
+  s.manager().heroesButtonImage = icon;
   Launch();
+  EXPECT_EQ(icon.sprite, &FlowScene::Portraits()[1]);
   s.manager().ChangeCharacter(3);
   EXPECT_EQ(s.settings().GetInt(Constants::SELECTED_HERO_PREF), 3);
   EXPECT_EQ(s.Find("/Canvas/StartPanel/Portrait").GetComponent<platform::UiImage>()->sprite,
             &FlowScene::Portraits()[3]);
+  EXPECT_EQ(icon.sprite, &FlowScene::Portraits()[3]);
   s.manager().ChangeCharacter(4);
   EXPECT_EQ(s.settings().GetInt(Constants::SELECTED_HERO_PREF), 3);
 }

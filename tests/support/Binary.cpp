@@ -28,9 +28,14 @@ std::string Quote(const std::string& arg) {
 }  // namespace
 
 RunResult RunGame(const std::vector<std::string>& args) {
-  std::string command =
-      "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + Quote(std::string(CAVEKEY_BUILD_DIR) + "/cavekey");
-  for (const auto& a : args) command += " " + Quote(a);
+  std::vector<std::string> words = {std::string(CAVEKEY_BUILD_DIR) + "/cavekey"};
+  words.insert(words.end(), args.begin(), args.end());
+  return RunProgram(words, "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy");
+}
+
+RunResult RunProgram(const std::vector<std::string>& words, const std::string& environment) {
+  std::string command = environment;
+  for (const auto& w : words) command += (command.empty() ? "" : " ") + Quote(w);
   command += " 2>&1";
   RunResult result;
   FILE* pipe = ::popen(command.c_str(), "r");

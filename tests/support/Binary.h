@@ -13,6 +13,8 @@ struct RunResult {
 
 // Runs the built cavekey binary with these arguments and waits for it.
 RunResult RunGame(const std::vector<std::string>& args);
+// Runs a program (the first word, then its arguments, each passed as it is) and waits.
+RunResult RunProgram(const std::vector<std::string>& words, const std::string& environment = "");
 std::filesystem::path ShippedContent();
 // A fresh empty folder under the temp directory, removed by the caller.
 std::filesystem::path FreshFolder(const std::string& name);

@@ -185,6 +185,26 @@ void DrawGrass(cairo_t* cr, Ends ends) {
   StrokeOutline(cr, OUTLINE_WIDTH + 0.5);
 }
 
+// Earth under a grass end: the same inset side and outline as the grass above, so a pit
+// wall runs down in one line instead of stepping out where the grass tile stops.
+void DrawEarthSide(cairo_t* cr, Ends ends) {
+  const double x0 = ends.left ? END_INSET : -8;
+  const double x1 = ends.right ? TILE - END_INSET : TILE + 8;
+  {
+    SavedState state(cr);
+    cairo_rectangle(cr, x0, -8, x1 - x0, TILE + 16);
+    cairo_clip(cr);
+    EarthPattern(cr, TOP_EARTH, "earth");
+  }
+  cairo_new_path(cr);
+  for (const double x : {ends.left ? x0 : -1.0, ends.right ? x1 : -1.0}) {
+    if (x < 0) continue;
+    cairo_move_to(cr, x, -8);
+    cairo_line_to(cr, x, TILE + 8);
+  }
+  StrokeOutline(cr, OUTLINE_WIDTH + 0.5);
+}
+
 void DrawStone(cairo_t* cr) {
   SetColour(cr, STONE_DEEP);
   cairo_paint(cr);
@@ -306,6 +326,8 @@ void RegisterTiles(ArtBook& book) {
   book.Add(Tile("tile_grass_right", [](cairo_t* cr) { DrawGrass(cr, {false, true}); }));
   book.Add(Tile("tile_grass_single", [](cairo_t* cr) { DrawGrass(cr, {true, true}); }));
   book.Add(Tile("tile_earth", [](cairo_t* cr) { EarthPattern(cr, TOP_EARTH, "earth"); }));
+  book.Add(Tile("tile_earth_left", [](cairo_t* cr) { DrawEarthSide(cr, {true, false}); }));
+  book.Add(Tile("tile_earth_right", [](cairo_t* cr) { DrawEarthSide(cr, {false, true}); }));
   book.Add(Tile("tile_earth_deep", [](cairo_t* cr) { EarthPattern(cr, DEEP_EARTH, "earth_deep"); }));
   book.Add(Tile("tile_stone", DrawStone));
   book.Add(Tile("tile_stone_top", DrawStoneTop));

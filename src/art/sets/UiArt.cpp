@@ -55,7 +55,7 @@ void DrawDarkPanel(cairo_t* cr) {
   StrokeOutline(cr, 2.5, WHITE.WithAlpha(0.16));
 }
 
-enum class ButtonLook { NORMAL, HOVER, PRESSED, FOCUSED };
+enum class ButtonLook { NORMAL, HOVER, PRESSED, FOCUSED, CHOSEN };
 
 constexpr double BUTTON_W = 200;
 constexpr double BUTTON_H = 104;
@@ -70,15 +70,9 @@ void DrawButton(cairo_t* cr, ButtonLook look) {
   const bool pressed = look == ButtonLook::PRESSED;
   const double faceTop = BODY_TOP + (pressed ? LIP - 2 : 0);
   const double lipBottom = BODY_TOP + FACE_H + LIP;
-  if (look == ButtonLook::FOCUSED) {
-    RoundedRect(cr, 2.5, 2.5, BUTTON_W - 5, BUTTON_H - 5, BUTTON_RADIUS + 5);
-    StrokeOutline(cr, 5, FOCUS_RING);
-    RoundedRect(cr, 0.75, 0.75, BUTTON_W - 1.5, BUTTON_H - 1.5, BUTTON_RADIUS + 7);
-    StrokeOutline(cr, 1.5, GOLD_DARK);
-  }
   // The lip below the face: the button's thickness.
   RoundedRect(cr, BODY_X, faceTop + 8, BODY_W, lipBottom - faceTop - 8, BUTTON_RADIUS);
-  FillFlat(cr, BUTTON_LIP);
+  FillFlat(cr, look == ButtonLook::CHOSEN ? GREEN_DARK.Mix(OUTLINE, 0.35) : BUTTON_LIP);
   StrokeOutline(cr, OUTLINE_WIDTH);
   Rgba top = BUTTON_LIGHT;
   Rgba mid = BUTTON;
@@ -91,6 +85,13 @@ void DrawButton(cairo_t* cr, ButtonLook look) {
     top = BUTTON;
     mid = BUTTON_DARK.Mix(BUTTON, 0.4);
     bottom = BUTTON_DARK;
+  } else if (look == ButtonLook::FOCUSED) {
+    top = BUTTON_LIGHT.Mix(WHITE, 0.2);
+    mid = BUTTON.Mix(BUTTON_LIGHT, 0.3);
+  } else if (look == ButtonLook::CHOSEN) {
+    top = GREEN_LIGHT;
+    mid = GREEN;
+    bottom = GREEN_DARK;
   }
   RoundedRect(cr, BODY_X, faceTop, BODY_W, FACE_H, BUTTON_RADIUS);
   FillVerticalStops(cr, faceTop, faceTop + FACE_H, {top, mid, bottom});
@@ -99,11 +100,36 @@ void DrawButton(cairo_t* cr, ButtonLook look) {
   RoundedRect(cr, BODY_X + 10, faceTop + 6, BODY_W - 20, 20, 10);
   SetColour(cr, WHITE.WithAlpha(pressed ? 0.12 : (look == ButtonLook::HOVER ? 0.38 : 0.28)));
   cairo_fill(cr);
+  if (look == ButtonLook::FOCUSED) {
+    // A thick bright band between dark rims, over the button's edge: it reads on light
+    // panels and dark backdrops alike, so keyboard and pad players always see it.
+    RoundedRect(cr, 8, 8, BUTTON_W - 16, lipBottom - 8, BUTTON_RADIUS);
+    cairo_set_line_width(cr, 18);
+    SetColour(cr, OUTLINE);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 12);
+    SetColour(cr, FOCUS_RING);
+    cairo_stroke(cr);
+  }
 }
 
 SpriteDesc Button(const char* name, ButtonLook look) {
   return UiSprite(name, static_cast<int>(BUTTON_W), static_cast<int>(BUTTON_H),
                   [look](cairo_t* cr) { DrawButton(cr, look); }, {38, 40, 38, 36});
+}
+
+// The glowing gold frame around the chosen hero's card; nine-sliced, empty inside.
+void DrawChosenFrame(cairo_t* cr) {
+  constexpr double SIZE = 128;
+  RoundedRect(cr, 5, 5, SIZE - 10, SIZE - 10, 30);
+  cairo_set_line_width(cr, 10);
+  SetColour(cr, GOLD_LIGHT.WithAlpha(0.45));
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 6);
+  SetColour(cr, GOLD);
+  cairo_stroke(cr);
+  RoundedRect(cr, 9, 9, SIZE - 18, SIZE - 18, 26);
+  StrokeOutline(cr, 2, GOLD_DEEP);
 }
 
 void DrawRoundButton(cairo_t* cr) {
@@ -179,8 +205,8 @@ void DrawJoystickBase(cairo_t* cr) {
   StrokeOutline(cr, 6, WHITE.WithAlpha(0.55));
   CirclePath(cr, 128, 128, 70);
   StrokeOutline(cr, 3, WHITE.WithAlpha(0.22));
-  // Direction chevrons.
-  for (int i = 0; i < 4; ++i) {
+  // Chevrons for the two directions it drives: left and right.
+  for (int i : {1, 3}) {
     SavedState state(cr);
     cairo_translate(cr, 128, 128);
     cairo_rotate(cr, i * PI / 2);
@@ -241,6 +267,8 @@ void RegisterUi(ArtBook& book) {
   book.Add(Button("ui_button_hover", ButtonLook::HOVER));
   book.Add(Button("ui_button_pressed", ButtonLook::PRESSED));
   book.Add(Button("ui_button_focused", ButtonLook::FOCUSED));
+  book.Add(Button("ui_button_chosen", ButtonLook::CHOSEN));
+  book.Add(UiSprite("ui_card_chosen", 128, 128, DrawChosenFrame, {40, 40, 40, 40}));
   book.Add(UiSprite("ui_button_round", 128, 128, DrawRoundButton));
   book.Add(UiSprite("ui_slider_back", 256, 48, [](cairo_t* cr) { DrawTrack(cr, 256, 48, false); }, {24, 20, 24, 20}));
   book.Add(UiSprite("ui_slider_fill", 256, 48, [](cairo_t* cr) { DrawFill(cr, 256, 48, GOLD_LIGHT, GOLD, GOLD_DARK); },

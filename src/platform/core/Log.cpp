@@ -1,12 +1,14 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
 Log::Log() = default;
 
-Log::Log(const std::string& path) {
+Log::Log(const std::string& path, std::uintmax_t maxBytes) : path_(path), maxBytes_(maxBytes) {
   if (FILE* f = std::fopen(path.c_str(), "w")) {
     out_ = f;
     ownsFile_ = true;
@@ -23,8 +25,30 @@ Log::~Log() {
 void Log::Write(std::string_view line) {
   if (capture_) captured_.emplace_back(line);
   if (quiet_) return;
+  if (ownsFile_ && maxBytes_ > 0 && written_ + line.size() + 1 > maxBytes_ && written_ > 0) Rotate();
   std::fwrite(line.data(), 1, line.size(), out_);
   std::fputc('\n', out_);
+  written_ += line.size() + 1;
+}
+
+void Log::Warn(std::string_view line) {
+  Write(line);
+  if (quiet_ || !ownsFile_) return;
+  std::fprintf(stderr, "cavekey: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void Log::Rotate() {
+  std::fclose(out_);
+  std::error_code ec;
+  std::filesystem::rename(path_, path_ + ".1", ec);
+  written_ = 0;
+  if (FILE* f = std::fopen(path_.c_str(), "w")) {
+    out_ = f;
+    return;
+  }
+  // Nowhere left to write but the terminal.
+  out_ = stderr;
+  ownsFile_ = false;
 }
 
 void Log::Flush() { std::fflush(out_); }

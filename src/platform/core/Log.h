@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -12,14 +13,20 @@ class Log {
  public:
   // Writes to stderr.
   Log();
-  // Writes to a file; falls back to stderr (and says so) when it can't be opened.
-  explicit Log(const std::string& path);
+  // Writes to a file; falls back to stderr (and says so) when it can't be opened. With a
+  // size limit the file never grows past it: when full it becomes FILE.1 (replacing the
+  // one before) and a fresh FILE starts, so at most two files' worth is ever kept.
+  explicit Log(const std::string& path, std::uintmax_t maxBytes = 0);
   ~Log();
   Log(const Log&) = delete;
   Log& operator=(const Log&) = delete;
 
   void Write(std::string_view line);
+  // A line a person at the terminal should see (a problem with the art, the settings
+  // file, a device): logged, and also written to stderr when the log goes to a file.
+  void Warn(std::string_view line);
   void Flush();
+  bool toFile() const { return ownsFile_; }
 
   // Keeps every line in memory as well (tests read them back).
   void SetCapture(bool capture) { capture_ = capture; }
@@ -29,8 +36,13 @@ class Log {
   void SetQuiet(bool quiet) { quiet_ = quiet; }
 
  private:
+  void Rotate();
+
   FILE* out_ = stderr;
   bool ownsFile_ = false;
+  std::string path_;
+  std::uintmax_t maxBytes_ = 0;
+  std::uintmax_t written_ = 0;
   bool capture_ = false;
   bool quiet_ = false;
   std::vector<std::string> captured_;

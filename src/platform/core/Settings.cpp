@@ -94,8 +94,8 @@ void Settings::MoveAside(const std::string& why) {
   }
   fs::rename(path, aside, ec);
   if (log_) {
-    log_->Write("Settings file " + path.string() + " is corrupt (" + why + "); moved it to " + aside.string() +
-                " and started from defaults");
+    log_->Warn("Settings file " + path.string() + " is corrupt (" + why + "); moved it to " + aside.string() +
+               " and started from defaults");
   }
   values_.clear();
 }
@@ -116,7 +116,7 @@ void Settings::Save() const {
   if (fd >= 0) ::close(fd);
   if (!written || std::rename(temp.c_str(), path->c_str()) != 0) {
     fs::remove(temp, ec);
-    if (log_) log_->Write("Could not write settings file " + path->string());
+    if (log_) log_->Warn("Could not write settings file " + path->string());
     return;
   }
   SyncFolder(*folder_);

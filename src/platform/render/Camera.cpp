@@ -17,12 +17,19 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
   t.Field("backgroundColor", &Camera::backgroundColor);
   t.Field("cullingMask", &Camera::cullingMask);
   t.Field("viewport", &Camera::viewport);
+  t.Field("minAspect", &Camera::minAspect);
+  t.Field("maxAspect", &Camera::maxAspect);
 }
 
 void Camera::Validate(Validator& validator) const {
   if (!(orthographicSize > 0)) validator.Fault(*this, "orthographicSize", "must be greater than 0");
   if (viewport.Empty() || viewport.x < 0 || viewport.y < 0 || viewport.xMax() > 1 || viewport.yMax() > 1) {
     validator.Fault(*this, "viewport", "must be a non-empty part of [0, 0, 1, 1]");
+  }
+  if (!(minAspect >= 0)) validator.Fault(*this, "minAspect", "must be 0 (no limit) or more");
+  if (!(maxAspect >= 0)) validator.Fault(*this, "maxAspect", "must be 0 (no limit) or more");
+  if (minAspect > 0 && maxAspect > 0 && minAspect > maxAspect) {
+    validator.Fault(*this, "maxAspect", "must not be below minAspect");
   }
 }
 
@@ -31,10 +38,27 @@ SizeI Camera::screenSize() const {
   return screen ? screen->size() : Screen::DEFAULT_SIZE;
 }
 
-RectF Camera::PixelRect(SizeI screen) const {
+RectF Camera::ViewportPixelRect(SizeI screen) const {
   const float w = static_cast<float>(screen.width);
   const float h = static_cast<float>(screen.height);
   return {viewport.x * w, viewport.y * h, viewport.width * w, viewport.height * h};
+}
+
+RectF Camera::PixelRect(SizeI screen) const {
+  RectF r = ViewportPixelRect(screen);
+  if (!(r.w > 0) || !(r.h > 0)) return r;
+  const float aspectNow = r.w / r.h;
+  // Bars are whole pixels, the same on both sides, so the view's edges stay sharp.
+  if (maxAspect > 0 && aspectNow > maxAspect) {
+    const float bar = std::floor((r.w - r.h * maxAspect) * 0.5f);
+    r.x += bar;
+    r.w -= 2 * bar;
+  } else if (minAspect > 0 && aspectNow < minAspect) {
+    const float bar = std::floor((r.h - r.w / minAspect) * 0.5f);
+    r.y += bar;
+    r.h -= 2 * bar;
+  }
+  return r;
 }
 
 int Camera::pixelWidth() const { return static_cast<int>(std::lround(PixelRect(screenSize()).w)); }

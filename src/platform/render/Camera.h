@@ -25,6 +25,11 @@ class Camera : public Component {
   int32_t cullingMask = -1;
   // Part of the screen, 0..1 from the bottom left.
   Rect viewport{0, 0, 1, 1};
+  // Width over height the view may take (0: no limit). Within the range the view keeps
+  // its height and widens or narrows with the screen; beyond it the view stops at the
+  // limit and bars fill the rest of the viewport.
+  float minAspect = 0;
+  float maxAspect = 0;
 
   static void Describe(TypeBuilder<Camera>& t);
   void Validate(Validator& validator) const override;
@@ -41,8 +46,10 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(Vec3 world) const;
 
   bool SeesLayer(int layer) const;
-  // The viewport in screen pixels (bottom-left origin).
+  // The viewport in screen pixels (bottom-left origin), narrowed to the aspect limits.
   RectF PixelRect(SizeI screen) const;
+  // The viewport before the aspect limits: the view plus its bars.
+  RectF ViewportPixelRect(SizeI screen) const;
   CameraView View(SizeI screen) const;
 };
 

@@ -107,6 +107,13 @@ void DrawPass::DrawCamera(const Camera& camera) {
 
   const bool wholeScreen = area.x <= 0 && area.y <= 0 && area.Right() >= static_cast<float>(screen.width) &&
                            area.Bottom() >= static_cast<float>(screen.height);
+  if (camera.clear) {
+    // Outside the aspect range the view is narrower than its viewport: bars fill the rest.
+    const RectF whole = camera.ViewportPixelRect(screen);
+    if (whole.w > area.w + 0.5f || whole.h > area.h + 0.5f) {
+      device_.FillRect({whole.x, static_cast<float>(screen.height) - whole.Bottom(), whole.w, whole.h}, emptyColor_);
+    }
+  }
   device_.PushClip(ToPixels(area));
   if (camera.clear) {
     if (wholeScreen) {

@@ -31,6 +31,7 @@ void FollowCamera::Describe(TypeBuilder<FollowCamera>& t) {
   t.Field("lookAhead", &FollowCamera::lookAhead);
   t.Field("lookAheadSmoothTime", &FollowCamera::lookAheadSmoothTime);
   t.Field("levelBounds", &FollowCamera::levelBounds);
+  t.Field("edgeMargin", &FollowCamera::edgeMargin);
   t.Private("followed", &FollowCamera::followed_);
   t.Private("focus", &FollowCamera::focus_);
   t.Private("velocity", &FollowCamera::velocity_);
@@ -50,6 +51,14 @@ Vec2 FollowCamera::ClampToBounds(Vec2 wanted) const {
   const Vec2 half = HalfView();
   return {ClampAxis(wanted.x, levelBounds.xMin(), levelBounds.xMax(), half.x),
           ClampAxis(wanted.y, levelBounds.yMin(), levelBounds.yMax(), half.y)};
+}
+
+float FollowCamera::KeepMargin(float viewX, float targetX) const {
+  if (!(edgeMargin > 0)) return viewX;
+  const float half = HalfView().x;
+  // A view narrower than two margins centres on the target.
+  const float margin = std::min(edgeMargin, half);
+  return std::clamp(viewX, targetX - half + margin, targetX + half - margin);
 }
 
 void FollowCamera::LateUpdate() {
@@ -90,6 +99,7 @@ void FollowCamera::LateUpdate() {
     // Easing from outside the bounds (they just changed) would show what lies beyond.
     next = ClampToBounds(next);
   }
+  next.x = KeepMargin(next.x, targetPosition.x);
   transform().SetPosition({next.x, next.y, current.z});
 }
 

@@ -27,6 +27,9 @@ class FollowCamera : public Behaviour {
   float lookAheadSmoothTime = 0.5f;
   // The view stays inside; empty means unbounded.
   Rect levelBounds;
+  // World units the target keeps from the view's left and right edges, even where that
+  // shows a little beyond the level's bounds (at its ends); 0 turns it off.
+  float edgeMargin = 0;
 
   static void Describe(TypeBuilder<FollowCamera>& t);
 
@@ -39,6 +42,7 @@ class FollowCamera : public Behaviour {
 
  private:
   Vec2 HalfView() const;
+  float KeepMargin(float viewX, float targetX) const;
 
   Ref<Transform> followed_;
   Vec2 focus_;

@@ -3,6 +3,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
+#include "platform/render/ParallaxLayer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/SpriteAnimation.h"
 #include "platform/render/SpriteOutlineProvider.h"
@@ -18,6 +19,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Add<FollowCamera>("FollowCamera");
   registry.Add<SpriteAnimation>("SpriteAnimation");
   registry.Add<ParticleBurst>("ParticleBurst");
+  registry.Add<ParallaxLayer>("ParallaxLayer");
   InstallSpriteOutlineProvider();
 }
 

@@ -248,10 +248,12 @@ void UiEventSystem::ShowLooks(const std::vector<UiElement>& elements, const std:
     ButtonState s = ButtonState::NORMAL;
     if (std::find(held.begin(), held.end(), c.button) != held.end()) {
       s = ButtonState::PRESSED;
+    } else if (focusVisible() && c.button == focused_.Get()) {
+      // The focus frame stays when the pointer rests on the same button: the keyboard
+      // or pad player must still see where Enter goes.
+      s = ButtonState::FOCUSED;
     } else if (c.button == hovered) {
       s = ButtonState::HOVER;
-    } else if (focusVisible() && c.button == focused_.Get()) {
-      s = ButtonState::FOCUSED;
     }
     c.button->SetState(s);
     styled_.push_back(c.button);

@@ -8,6 +8,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiPanel.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiSlideIn.h"
 
 namespace platform {
 
@@ -19,6 +20,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
   registry.Add<TextLabel>("TextLabel");
   registry.Add<Button>("Button");
   registry.Add<Slider>("Slider");
+  registry.Add<UiSlideIn>("UiSlideIn");
 }
 
 }  // namespace platform

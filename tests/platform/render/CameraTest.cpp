@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
+#include "SceneDrawSupport.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawPass.h"
 #include "platform/render/Screen.h"
 #include "support/TestScene.h"
 
@@ -99,6 +101,56 @@ TEST(Camera, CullingMaskSelectsLayers) {
   EXPECT_FALSE(camera.SeesLayer(4));
   EXPECT_FALSE(camera.SeesLayer(32));
   EXPECT_FALSE(camera.SeesLayer(-1));
+}
+
+struct AspectCase {
+  const char* label;
+  SizeI screen;
+  RectF view;  // screen pixels, bottom-left origin
+};
+
+class CameraAspectLimits : public testing::TestWithParam<AspectCase> {};
+
+// Between 4:3 and 21:9 the view is the whole screen; beyond, it stops at the limit and
+// sits centred between whole-pixel bars.
+TEST_P(CameraAspectLimits, KeepsTheViewBetweenTheLimits) {
+  const AspectCase& c = GetParam();
+  cavekey::testing::TestScene ts;
+  Camera& camera = ts.Object("Camera").AddComponent<Camera>();
+  camera.minAspect = 4.0f / 3;
+  camera.maxAspect = 21.0f / 9;
+  const RectF r = camera.PixelRect(c.screen);
+  EXPECT_FLOAT_EQ(r.x, c.view.x);
+  EXPECT_FLOAT_EQ(r.y, c.view.y);
+  EXPECT_FLOAT_EQ(r.w, c.view.w);
+  EXPECT_FLOAT_EQ(r.h, c.view.h);
+  const RectF whole = camera.ViewportPixelRect(c.screen);
+  EXPECT_FLOAT_EQ(whole.w, static_cast<float>(c.screen.width));
+  EXPECT_FLOAT_EQ(whole.h, static_cast<float>(c.screen.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CameraAspectLimits,
+                         testing::Values(AspectCase{"16 by 9", {1280, 720}, {0, 0, 1280, 720}},
+                                         AspectCase{"4 by 3", {1024, 768}, {0, 0, 1024, 768}},
+                                         AspectCase{"21 by 9", {2520, 1080}, {0, 0, 2520, 1080}},
+                                         AspectCase{"very wide", {1280, 400}, {173, 0, 934, 400}},
+                                         AspectCase{"portrait", {600, 720}, {0, 135, 600, 450}}),
+                         test::LabelName<AspectCase>);
+
+TEST(CameraAspectLimits, BarsFillWhatTheViewLeavesOfTheScreen) {
+  drawtest::RecordingDevice device({1280, 400});
+  cavekey::testing::TestScene ts;
+  Camera& camera = ts.Object("Camera").AddComponent<Camera>();
+  camera.maxAspect = 21.0f / 9;
+  camera.backgroundColor = {0, 0, 1, 1};
+  DrawPass pass{device};
+  pass.Draw(ts.scene());
+  ASSERT_GE(device.calls.size(), 2u);
+  EXPECT_EQ(device.calls[0].what, "fill");
+  EXPECT_EQ(device.calls[0].colour, (Color{0, 0, 0, 1})) << "bars first, over the whole screen";
+  EXPECT_EQ(device.calls[1].what, "fill") << "then the view's own background, not a whole-screen clear";
+  EXPECT_FLOAT_EQ(device.calls[1].quad.corners[0].x, 173);
+  EXPECT_FLOAT_EQ(device.calls[1].quad.corners[1].x, 1107);
 }
 
 }  // namespace

@@ -86,6 +86,28 @@ TEST_F(FollowCameraTest, ViewStaysInsideTheLevelBounds) {
   EXPECT_NEAR(At().x, 3, 1e-4);
 }
 
+// At the level's ends the bounds yield just enough that the hero keeps its margin from
+// the view's edge; in between, the bounds rule as before.
+TEST_F(FollowCameraTest, KeepsTheTargetAMarginInsideTheViewAtTheLevelsEnds) {
+  follow.levelBounds = {0, -10, 60, 30};
+  follow.edgeMargin = 2.5f;
+  for (const float x : {0.3f, 59.7f, 30.0f, 1.0f}) {
+    hero.transform().SetPosition({x, 0, 0});
+    ts.Frames(200);
+    const float left = At().x - halfWidth;
+    const float right = At().x + halfWidth;
+    EXPECT_GE(x - left, 2.5f - 1e-3f) << x;
+    EXPECT_GE(right - x, 2.5f - 1e-3f) << x;
+    EXPECT_GE(left, std::min(0.0f, x - 2.5f) - 1e-3f) << "no further out than the margin needs, " << x;
+    EXPECT_LE(right, std::max(60.0f, x + 2.5f) + 1e-3f) << x;
+  }
+  // A view narrower than two margins keeps the target in its middle.
+  follow.edgeMargin = 100;
+  hero.transform().SetPosition({20, 0, 0});
+  ts.Frames(1);
+  EXPECT_NEAR(At().x, 20, 1e-4);
+}
+
 TEST_F(FollowCameraTest, LooksAheadOfAMovingTargetAndStopsWhenPaused) {
   follow.lookAhead = 2;
   follow.deadZone = {0, 0};

@@ -131,6 +131,20 @@ TEST_F(FocusTest, ArrowsMoveToTheNearestButtonThatWay) {
   EXPECT_EQ(grid[0]->state(), ButtonState::NORMAL);
 }
 
+// The pointer resting on a button shows it hovered, except on the focused button, whose
+// frame stays: a keyboard player whose mouse happens to sit there still sees the focus.
+TEST_F(FocusTest, TheFocusFrameOutranksThePointerResting) {
+  Keys(Key(&UiInputState::right));
+  UiInputState resting;
+  resting.hoverPosition = Window(450, 650);
+  Keys(resting);
+  EXPECT_EQ(grid[0]->state(), ButtonState::FOCUSED);
+  resting.hoverPosition = Window(1050, 650);
+  Keys(resting);
+  EXPECT_EQ(grid[0]->state(), ButtonState::FOCUSED);
+  EXPECT_EQ(grid[1]->state(), ButtonState::HOVER);
+}
+
 TEST_F(FocusTest, HiddenOrNonNavigableButtonsAreSkippedAndLosingFocusMovesItToTheFirst) {
   grid[1]->gameObject().SetActive(false);
   grid[2]->navigable = false;
