@@ -7,6 +7,7 @@
 #include "flow/PlayerNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SettingsBatch.h"
 #include "platform/core/Validator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
@@ -113,8 +114,12 @@ void CharacterSelectController::BuyOrRefuse(int character, const Buyable& hero,
     return;
   }
   coinsCounter = coinsCounter - hero.price;
-  scene().settings().SetInt(Constants::COIN_COUNTER_PREF, coinsCounter);
-  scene().settings().SetInt(hero.unlockedKey, 1);
+  {
+    // The coins and the unlock reach the disk together, or neither does.
+    platform::SettingsBatch purchase(scene().settings());
+    scene().settings().SetInt(Constants::COIN_COUNTER_PREF, coinsCounter);
+    scene().settings().SetInt(hero.unlockedKey, 1);
+  }
   // The screen's own total would otherwise go on showing the coins just spent.
   if (auto* label = coinsText.Get()) label->SetText(std::to_string(coinsCounter));
   const bool coinTextFirst = character == CALVO;

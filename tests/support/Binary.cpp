@@ -27,9 +27,12 @@ std::string Quote(const std::string& arg) {
 
 }  // namespace
 
-RunResult RunGame(const std::vector<std::string>& args) {
-  std::string command =
-      "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + Quote(std::string(CAVEKEY_BUILD_DIR) + "/cavekey");
+RunResult RunGame(const std::vector<std::string>& args) { return RunGameUnder({}, args); }
+
+RunResult RunGameUnder(const std::vector<std::string>& wrapper, const std::vector<std::string>& args) {
+  std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy";
+  for (const auto& w : wrapper) command += " " + Quote(w);
+  command += " " + Quote(std::string(CAVEKEY_BUILD_DIR) + "/cavekey");
   for (const auto& a : args) command += " " + Quote(a);
   command += " 2>&1";
   RunResult result;

@@ -13,6 +13,8 @@ struct RunResult {
 
 // Runs the built cavekey binary with these arguments and waits for it.
 RunResult RunGame(const std::vector<std::string>& args);
+// The same, started through another program first (strace and its options).
+RunResult RunGameUnder(const std::vector<std::string>& wrapper, const std::vector<std::string>& args);
 std::filesystem::path ShippedContent();
 // A fresh empty folder under the temp directory, removed by the caller.
 std::filesystem::path FreshFolder(const std::string& name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -7,7 +8,10 @@
 
 namespace platform {
 
-// Plain lines, no levels. Buffered so that logging every physics step stays cheap.
+// Plain lines, no levels. Buffered so that logging every physics step stays cheap, and
+// bounded: a run of identical lines reaches the stream once, as "LINE (repeated N times)",
+// so a line logged every frame of a long session doesn't fill a disk. The in-memory
+// capture keeps every line as written.
 class Log {
  public:
   // Writes to stderr.
@@ -19,6 +23,7 @@ class Log {
   Log& operator=(const Log&) = delete;
 
   void Write(std::string_view line);
+  // Writes out a pending run of repeats and the buffer.
   void Flush();
 
   // Keeps every line in memory as well (tests read them back).
@@ -29,11 +34,17 @@ class Log {
   void SetQuiet(bool quiet) { quiet_ = quiet; }
 
  private:
+  void EndRun();
+  void Put(std::string_view line);
+
   FILE* out_ = stderr;
   bool ownsFile_ = false;
   bool capture_ = false;
   bool quiet_ = false;
   std::vector<std::string> captured_;
+  std::string last_;
+  bool hasLast_ = false;
+  int64_t repeats_ = 0;
 };
 
 }  // namespace platform
