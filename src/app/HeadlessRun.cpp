@@ -24,6 +24,16 @@ int PrintFaults(const std::vector<std::string>& faults) {
   return faults.empty() ? 0 : 2;
 }
 
+// A script whose last line lies hours ahead, with no --frames, would look like a hang.
+void NoteLongRun(int64_t lastFrame, double fps) {
+  const double hours = static_cast<double>(lastFrame) / fps / 3600.0;
+  if (hours < 1.0) return;
+  std::fprintf(stderr,
+               "cavekey: the script's last line is at frame %lld, %.1f hours of game time away; "
+               "pass --frames N to stop sooner\n",
+               static_cast<long long>(lastFrame), hours);
+}
+
 bool WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -75,6 +85,7 @@ int RunHeadless(const Options& options) {
     script = platform::ScriptParser::ParseFile(options.script);
     if (!script.ok()) return PrintFaults(script.errors);
   }
+  if (options.frames < 0 && !script.events.empty()) NoteLongRun(script.events.back().frame, options.fps);
   Runtime runtime(options);
   if (const int status = PrintFaults(runtime.Boot()); status != 0) return status;
 
