@@ -91,7 +91,9 @@ std::optional<std::string> ContentReader::ReadText(const std::string& name, Cont
   }
   const auto size = fs::file_size(real, ec);
   if (ec || size > MAX_FILE_BYTES) {
-    faults.Add(name, ec ? "cannot read the file" : "the file is too large");
+    faults.Add(name, ec ? "cannot read the file"
+                        : "the file is too large (" + std::to_string(size) + " bytes, at most " +
+                              std::to_string(MAX_FILE_BYTES >> 20) + " MB)");
     return std::nullopt;
   }
   std::ifstream in(real, std::ios::binary);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/data/ContentFaults.h"
+#include "platform/data/ContentLimits.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ using Json = nlohmann::json;
 // absolute path or a symlink pointing out of it is a fault, never a read.
 class ContentReader {
  public:
-  static constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
+  static constexpr std::uintmax_t MAX_FILE_BYTES = ContentLimits::MAX_FILE_BYTES;
 
   explicit ContentReader(std::filesystem::path contentDir);
 
