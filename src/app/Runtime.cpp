@@ -29,7 +29,12 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   settings_ = checkOnly ? std::make_unique<platform::Settings>()
                         : std::make_unique<platform::Settings>(paths_.saveDir, log_.get());
 
-  for (const std::string& error : atlas_.Load(paths_.atlasIndex, paths_.content)) log_->Write("Art: " + error);
+  for (const std::string& error : atlas_.Load(paths_.atlasIndex)) log_->Write("Art: " + error);
+  // A bad replacement picture keeps its baked sprite in play; --check calls it a fault.
+  const std::vector<std::string> artFaults = atlas_.ApplyOverrides(paths_.content);
+  if (!checkOnly) {
+    for (const std::string& fault : artFaults) log_->Write("Art: " + fault);
+  }
   std::string fontError;
   font_ = platform::Font::LoadFile(paths_.font, &fontError);
   if (!font_) log_->Write("Font: " + fontError);
@@ -53,6 +58,7 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   for (auto& builder : layerBuilders_) loader_->AddTileLayerBuilder(builder.get());
   auto faults = loader_->Load(*scene_);
   if (faults.empty()) loader_->InstallReloadHandler(*scene_);
+  if (checkOnly) faults.insert(faults.end(), artFaults.begin(), artFaults.end());
   return faults;
 }
 

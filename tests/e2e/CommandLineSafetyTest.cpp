@@ -69,3 +69,20 @@ TEST_F(CommandLineSafetyTest, AFlagMissingItsValueNeverTakesTheNextFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// In play a broken replacement picture keeps its baked sprite; --check calls it a fault.
+TEST_F(CommandLineSafetyTest, CheckReportsABrokenReplacementPicture) {
+  const fs::path content = folder / "content";
+  fs::copy(ShippedContent(), content, fs::copy_options::recursive);
+  WriteFile(content / "art" / "arrow.png", "not a picture");
+  const auto check = RunGame({"--check", "--content", content.string()});
+  EXPECT_EQ(check.status, 2) << check.output;
+  EXPECT_NE(check.output.find("art/arrow.png: not a PNG image"), std::string::npos) << check.output;
+  const auto play =
+      RunGame({"--headless", "--frames", "2", "--content", content.string(), "--save-dir", save.string()});
+  EXPECT_EQ(play.status, 0) << play.output;
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/ConfinedPath.h"
 #include "platform/data/ContentFaults.h"
 #include "platform/data/ContentLimits.h"
 
@@ -40,7 +41,7 @@ class ContentReader {
 
  private:
   std::filesystem::path contentDir_;
-  std::filesystem::path canonicalDir_;
+  ConfinedPath confined_;
 };
 
 }  // namespace platform

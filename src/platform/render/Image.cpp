@@ -24,7 +24,7 @@ Image::Image(int width, int height, Rgba8 fill)
   Fill(fill);
 }
 
-std::optional<Image> Image::LoadPng(const std::filesystem::path& path, std::string* error) {
+std::optional<Image> Image::LoadPng(const std::filesystem::path& path, std::string* error, int maxSide) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     SetError(error, path.string() + ": cannot open");
@@ -32,12 +32,12 @@ std::optional<Image> Image::LoadPng(const std::filesystem::path& path, std::stri
   }
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string why;
-  auto image = DecodePng(bytes.data(), bytes.size(), &why);
+  auto image = DecodePng(bytes.data(), bytes.size(), &why, maxSide);
   if (!image) SetError(error, path.string() + ": " + why);
   return image;
 }
 
-std::optional<Image> Image::DecodePng(const std::uint8_t* bytes, std::size_t size, std::string* error) {
+std::optional<Image> Image::DecodePng(const std::uint8_t* bytes, std::size_t size, std::string* error, int maxSide) {
   if (!bytes || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
     SetError(error, "not a PNG image (empty or too large)");
     return std::nullopt;
@@ -49,9 +49,10 @@ std::optional<Image> Image::DecodePng(const std::uint8_t* bytes, std::size_t siz
     SetError(error, std::string("not a PNG image (") + stbi_failure_reason() + ")");
     return std::nullopt;
   }
-  if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) {
+  maxSide = std::min(maxSide, MAX_SIDE);
+  if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
     SetError(error, "image is " + std::to_string(w) + "x" + std::to_string(h) + ", larger than " +
-                        std::to_string(MAX_SIDE) + " per side");
+                        std::to_string(maxSide) + " per side");
     return std::nullopt;
   }
   stbi_uc* decoded = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
