@@ -199,7 +199,9 @@ void Settings::Save() {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : values_) doc[key] = value;
   std::string error;
-  if (AtomicFile::Replace(*folder_, FILE_NAME, doc.dump(2) + "\n", error)) {
+  // A key that is not UTF-8 is stored with replacement characters rather than lost.
+  const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (AtomicFile::Replace(*folder_, FILE_NAME, text, error)) {
     unsaved_ = false;
   } else if (log_) {
     log_->Write("Could not write settings file " + filePath()->string() + ": " + error);
