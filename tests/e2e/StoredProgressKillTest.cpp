@@ -12,10 +12,12 @@
 #include <tuple>
 
 #include "support/Binary.h"
+#include "support/ContentEdits.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using cavekey::testing::AddGamePanelButton;
 using cavekey::testing::FreshFolder;
 using cavekey::testing::ReadFile;
 using cavekey::testing::RunGame;
@@ -91,21 +93,7 @@ class StoredProgressKillTest : public ::testing::Test {
     WriteFile(content / "prefabs" / "TestCoin.json", R"({"name": "TestCoin", "tag": "CoinTag", "layer": 9,
       "components": [{"type": "BoxCollider", "size": [3, 3], "isTrigger": true}]})");
 
-    const fs::path canvasFile = content / "prefabs" / "ui" / "Canvas.json";
-    json canvas = json::parse(ReadFile(canvasFile));
-    for (json& panel : canvas["children"]) {
-      if (panel["name"] != "GamePanel") continue;
-      panel["children"].push_back(
-          {{"name", "WinButton"},
-           {"components",
-            {{{"type", "UiRect"}, {"anchorMin", {0.5, 0.5}}, {"anchorMax", {0.5, 0.5}}, {"sizeDelta", {100, 100}}},
-             {{"type", "UiImage"}},
-             {{"type", "Button"},
-              {"target", "/GameManager"},
-              {"operation", "GameManager.LevelWin"},
-              {"navigable", false}}}}});
-    }
-    WriteFile(canvasFile, canvas.dump(1));
+    AddGamePanelButton(content, "WinButton", "GameManager.LevelWin");
   }
 
   std::vector<std::string> Args() const {
