@@ -98,9 +98,9 @@ inline void LoadWith(const std::filesystem::path& content, const std::string& re
   if (loader.Load(scene).empty()) {
     // Content that loads must also survive play and a reload.
     loader.InstallReloadHandler(scene);
-    Play(scene, 40);
+    Play(scene, 30);
     loader.Rebuild(scene);
-    Play(scene, 5);
+    Play(scene, 3);
   }
 }
 

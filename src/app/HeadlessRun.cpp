@@ -95,7 +95,13 @@ int RunHeadless(const Options& options) {
   if (!options.screenshotDir.empty())
     screenshots = std::make_unique<Screenshots>(runtime, driver, options.screenshotDir);
   std::ofstream trace;
-  if (!options.trace.empty()) trace.open(options.trace, std::ios::binary);
+  if (!options.trace.empty()) {
+    trace.open(options.trace, std::ios::binary);
+    if (!trace.is_open()) {
+      std::fprintf(stderr, "cavekey: --trace: cannot write %s\n", options.trace.c_str());
+      return 1;
+    }
+  }
 
   const bool scripted = !options.script.empty();
   int64_t frame = 0;
