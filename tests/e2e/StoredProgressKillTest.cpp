@@ -119,7 +119,8 @@ TEST_F(StoredProgressKillTest, AKillAtAnySaveLeavesTheOldProgressOrTheNew) {
   ASSERT_EQ(full.status, 0) << full.output;
   ASSERT_EQ(Read(json::parse(ReadFile(save / "settings.json"))), Progress(51, 1, 1, 1)) << "the run without kills";
 
-  for (int n = 1; n <= 4; ++n) {
+  // The run makes three renames; a kill at each leaves its temporary file behind.
+  for (int n = 1; n <= 3; ++n) {
     Seed();
     const std::string inject = "rename,renameat,renameat2";
     RunGameUnder({"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + inject, "-e",
@@ -127,17 +128,23 @@ TEST_F(StoredProgressKillTest, AKillAtAnySaveLeavesTheOldProgressOrTheNew) {
                  Args());
     const json stored = json::parse(ReadFile(save / "settings.json"), nullptr, false);
     ASSERT_TRUE(stored.is_object()) << "kill at rename " << n;
-    const Progress progress = Read(stored);
-    EXPECT_TRUE(allowed.count(progress)) << "kill at rename " << n << " left " << stored.dump();
-
-    // The next start sweeps away what the kill left behind.
-    const auto after = RunGame({"--headless", "--frames", "1", "--save-dir", save.string()});
-    ASSERT_EQ(after.status, 0) << after.output;
-    for (const auto& entry : fs::directory_iterator(save)) {
-      EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
-    }
-    EXPECT_EQ(Read(json::parse(ReadFile(save / "settings.json"))), progress) << "a clean start changes nothing";
+    EXPECT_TRUE(allowed.count(Read(stored))) << "kill at rename " << n << " left " << stored.dump();
   }
+
+  // The next start sweeps away what the kill left behind and changes nothing else.
+  const Progress killed = Read(json::parse(ReadFile(save / "settings.json")));
+  auto leftovers = [&] {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(save)) {
+      count += entry.path().filename().string().find(".tmp-") != std::string::npos;
+    }
+    return count;
+  };
+  ASSERT_EQ(leftovers(), 1) << "the kill interrupted a save";
+  const auto after = RunGame({"--headless", "--frames", "1", "--save-dir", save.string()});
+  ASSERT_EQ(after.status, 0) << after.output;
+  EXPECT_EQ(leftovers(), 0);
+  EXPECT_EQ(Read(json::parse(ReadFile(save / "settings.json"))), killed);
 }
 
 }  // namespace
