@@ -5,7 +5,7 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 test sanitize: export SDL_VIDEODRIVER := dummy
 test sanitize: export SDL_AUDIODRIVER := dummy
 
-.PHONY: setup build play test sanitize bench fuzz check install clean
+.PHONY: setup build play test sanitize bench fuzz soak check install clean
 
 # `make install PREFIX=~/.local` or `make install DESTDIR=/tmp/stage`; neither needs root.
 PREFIX ?= /usr/local
@@ -47,6 +47,14 @@ fuzz: setup
 	cmake --build --preset fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 	@for f in build/fuzz/fuzz/fuzz_*; do echo "== $$f"; mkdir -p build/fuzz/corpus/$$(basename $$f); \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus/$$(basename $$f) fuzz/seeds/$$(basename $$f) || exit 1; done
+
+# Not in CI: an hour of the sanitizer build playing every level with random input.
+SOAK_SECONDS ?= 3600
+SOAK_SEED ?= 1
+soak: setup
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS) --target cavekey
+	./scripts/soak build/asan/cavekey $(SOAK_SECONDS) $(SOAK_SEED)
 
 clean:
 	rm -rf build

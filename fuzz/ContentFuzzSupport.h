@@ -1,52 +1,82 @@
 #pragma once
 
 // Shared by the content fuzz targets: a private copy of the shipped content whose one
-// file the fuzzer rewrites, loaded into a scene with physics like the game does.
-#include <unistd.h>
+// file the fuzzer rewrites, loaded into a scene with physics and the engine's services
+// like the game does, then played for a few frames with the level active.
+#include <SDL_keycode.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "FuzzTempFolder.h"
 #include "app/GameTypes.h"
+#include "flow/Constants.h"
+#include "flow/GameManager.h"
+#include "platform/ads/AdsSdk.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Settings.h"
 #include "platform/data/GroundBuilder.h"
 #include "platform/data/PlatformTypes.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/data/TilemapBuilder.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteAtlas.h"
 
 namespace cavekey::fuzzing {
 
-// With levelsOnly, the scene holds nothing but the levels (and the coin template crates
-// throw), so each run spends its time in the map reader rather than in the menus.
-inline std::filesystem::path ContentCopy(bool levelsOnly) {
+inline std::filesystem::path ContentCopy() {
   platform::RegisterPlatformTypes();
   cavekey::RegisterGameTypes();
-  const auto dir = std::filesystem::temp_directory_path() / ("cavekey-fuzz-content-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  const auto dir = TempFolder("content") / "content";
   std::filesystem::copy(CAVEKEY_SOURCE_CONTENT, dir, std::filesystem::copy_options::recursive);
-  if (levelsOnly) {
-    std::ofstream(dir / "game.scene.json")
-        << R"({"objects": [{"name": "Levels"},
-                       {"name": "Templates", "active": false, "children": [{"prefab": "prefabs/Coin.json"}]}],
-           "levels": {"parent": "/Levels", "files": ["levels/level-1.tmj"]}})";
-  }
   return dir;
 }
 
-// The baked art, so sprite names in the content resolve as in the game.
-inline platform::Services& ArtServices() {
-  static platform::SpriteAtlas atlas;
-  static platform::Services services;
-  static const bool loaded = [] {
+// What the game's runtime gives the scene: the baked art, input, screen, adverts.
+struct FuzzServices {
+  platform::Log log;
+  platform::SpriteAtlas atlas;
+  platform::Input input;
+  platform::Screen screen;
+  std::unique_ptr<platform::AdsSdk> ads;
+  platform::Services services;
+
+  FuzzServices() {
+    log.SetQuiet(true);
     atlas.Load(std::string(CAVEKEY_BUILD_DIR) + "/art/atlas.json");
     services.Set<platform::SpriteAtlas>(&atlas);
-    return true;
-  }();
-  (void)loaded;
+    services.Set<platform::Input>(&input);
+    services.Set<platform::Screen>(&screen);
+    ads = platform::AdsSdk::Create("always-loaded", &log);
+    if (ads) ads->Install(services);
+  }
+};
+
+inline FuzzServices& Services() {
+  static FuzzServices services;
   return services;
+}
+
+// Frames of play: the level the game flow starts, with the hero running and jumping.
+inline void Play(platform::Scene& scene, int frames) {
+  auto& input = Services().input;
+  scene.Frame(1.0f / 60.0f);
+  platform::GameObject* flow = scene.FindWithTag(game::Constants::GAME_MANAGER_TAG);
+  game::GameManager* manager = flow ? flow->GetComponent<game::GameManager>() : nullptr;
+  if (manager) manager->ClickOnPlay();
+  for (int i = 0; i < frames; ++i) {
+    input.BeginFrame();
+    input.SetKey(SDLK_d, i % 40 < 30);
+    input.SetKey(SDLK_SPACE, i % 25 == 0);
+    input.SetKey(SDLK_q, i % 17 == 0);
+    scene.Frame(1.0f / 60.0f);
+  }
+  for (SDL_Keycode key : {SDLK_d, SDLK_SPACE, SDLK_q}) input.SetKey(key, false);
 }
 
 inline void LoadWith(const std::filesystem::path& content, const std::string& relativeFile, const uint8_t* data,
@@ -55,9 +85,10 @@ inline void LoadWith(const std::filesystem::path& content, const std::string& re
     std::ofstream out(content / relativeFile, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  platform::Log log;
-  log.SetQuiet(true);
-  platform::Scene scene(platform::Scene::Context{&log, nullptr, nullptr, &ArtServices()});
+  FuzzServices& fuzz = Services();
+  platform::Settings settings;
+  platform::Random random(1);
+  platform::Scene scene(platform::Scene::Context{&fuzz.log, &settings, &random, &fuzz.services});
   platform::Physics::Install(scene);
   platform::GroundBuilder ground;
   platform::TilemapBuilder tiles;
@@ -65,9 +96,11 @@ inline void LoadWith(const std::filesystem::path& content, const std::string& re
   loader.AddTileLayerBuilder(&ground);
   loader.AddTileLayerBuilder(&tiles);
   if (loader.Load(scene).empty()) {
-    // Content that loads must also survive a few frames and a reload.
-    for (int i = 0; i < 3; ++i) scene.Frame(1.0f / 60.0f);
+    // Content that loads must also survive play and a reload.
+    loader.InstallReloadHandler(scene);
+    Play(scene, 30);
     loader.Rebuild(scene);
+    Play(scene, 3);
   }
 }
 

@@ -1,32 +1,35 @@
 // Any bytes in the settings file: the loader must never crash, and what it keeps
 // must read back the same after a save.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "FuzzTempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("cavekey-fuzz-settings-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  static const std::filesystem::path folder = cavekey::fuzzing::TempFolder("settings");
+  std::filesystem::remove(folder / platform::Settings::FILE_NAME);
   {
     std::ofstream out(folder / platform::Settings::FILE_NAME, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   platform::Log log;
   log.SetQuiet(true);
-  platform::Settings settings(folder, &log);
-  const auto before = settings.values();
-  settings.SetInt("fuzz", 1);
+  auto settings = std::make_unique<platform::Settings>(folder, &log);
+  const auto before = settings->values();
+  settings->SetInt("fuzz", before.count("fuzz") ? before.at("fuzz") + 1 : 1);
+  settings.reset();
   platform::Settings again(folder, &log);
   for (const auto& [key, value] : before) {
     if (key != "fuzz" && again.GetInt(key) != value) std::abort();
+  }
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().filename() != platform::Settings::FILE_NAME) std::filesystem::remove_all(entry.path(), ec);
   }
   return 0;
 }

@@ -4,6 +4,8 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/OutputPaths.h"
+#include "app/Paths.h"
 #include "app/WindowRun.h"
 
 namespace cavekey {
@@ -14,6 +16,12 @@ int RunCli(int argc, char** argv) {
     for (const auto& e : parsed.errors) std::fprintf(stderr, "cavekey: %s\n", e.c_str());
     std::fputs(UsageText(), stderr);
     return 64;
+  }
+  if (parsed.options.mode != RunMode::HELP) {
+    const Options& o = parsed.options;
+    const auto problems = CheckOutputPaths(o, Paths::Find(o.contentDir, o.saveDir));
+    for (const auto& p : problems) std::fprintf(stderr, "cavekey: %s\n", p.c_str());
+    if (!problems.empty()) return 1;
   }
   switch (parsed.options.mode) {
     case RunMode::HELP:

@@ -14,7 +14,8 @@ struct FrameDriver::Ui {
   platform::UiRenderer renderer;
 };
 
-FrameDriver::FrameDriver(Runtime& runtime) : runtime_(runtime), ui_(std::make_unique<Ui>()) {}
+FrameDriver::FrameDriver(Runtime& runtime)
+    : runtime_(runtime), ui_(std::make_unique<Ui>()), saveNotice_(runtime.settings().notSavingReason()) {}
 
 FrameDriver::~FrameDriver() = default;
 
@@ -27,12 +28,16 @@ void FrameDriver::Step(float frameSeconds) {
                         : platform::Vec2(static_cast<float>(size.width), static_cast<float>(size.height));
   ui_->events.ProcessInput(runtime_.scene(), runtime_.input(), pointerSpace);
   runtime_.scene().Frame(frameSeconds);
+  saveNotice_.Advance(frameSeconds);
 }
 
 void FrameDriver::Draw(platform::RenderDevice& device) {
   if (drawDevice_ != &device) {
     drawPass_ = std::make_unique<platform::DrawPass>(device);
-    drawPass_->SetOverlay([this](platform::RenderDevice& d) { ui_->renderer.Draw(runtime_.scene(), d); });
+    drawPass_->SetOverlay([this](platform::RenderDevice& d) {
+      ui_->renderer.Draw(runtime_.scene(), d);
+      saveNotice_.Draw(d, runtime_.font());
+    });
     drawDevice_ = &device;
   }
   device.UseAtlas(runtime_.atlas());

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/SaveNotice.h"
+
 namespace platform {
 class DrawPass;
 class RenderDevice;
@@ -36,6 +38,7 @@ class FrameDriver {
   std::unique_ptr<Ui> ui_;
   std::unique_ptr<platform::DrawPass> drawPass_;
   platform::RenderDevice* drawDevice_ = nullptr;
+  SaveNotice saveNotice_;
   float pointerWidth_ = 0;
   float pointerHeight_ = 0;
 };

@@ -24,6 +24,16 @@ int PrintFaults(const std::vector<std::string>& faults) {
   return faults.empty() ? 0 : 2;
 }
 
+// A script whose last line lies hours ahead, with no --frames, would look like a hang.
+void NoteLongRun(int64_t lastFrame, double fps) {
+  const double hours = static_cast<double>(lastFrame) / fps / 3600.0;
+  if (hours < 1.0) return;
+  std::fprintf(stderr,
+               "cavekey: the script's last line is at frame %lld, %.1f hours of game time away; "
+               "pass --frames N to stop sooner\n",
+               static_cast<long long>(lastFrame), hours);
+}
+
 bool WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -75,6 +85,7 @@ int RunHeadless(const Options& options) {
     script = platform::ScriptParser::ParseFile(options.script);
     if (!script.ok()) return PrintFaults(script.errors);
   }
+  if (options.frames < 0 && !script.events.empty()) NoteLongRun(script.events.back().frame, options.fps);
   Runtime runtime(options);
   if (const int status = PrintFaults(runtime.Boot()); status != 0) return status;
 
@@ -84,7 +95,13 @@ int RunHeadless(const Options& options) {
   if (!options.screenshotDir.empty())
     screenshots = std::make_unique<Screenshots>(runtime, driver, options.screenshotDir);
   std::ofstream trace;
-  if (!options.trace.empty()) trace.open(options.trace, std::ios::binary);
+  if (!options.trace.empty()) {
+    trace.open(options.trace, std::ios::binary);
+    if (!trace.is_open()) {
+      std::fprintf(stderr, "cavekey: --trace: cannot write %s\n", options.trace.c_str());
+      return 1;
+    }
+  }
 
   const bool scripted = !options.script.empty();
   int64_t frame = 0;

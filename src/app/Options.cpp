@@ -63,9 +63,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.mode = RunMode::HELP;
       return result;
     } else if (const auto it = valued.find(arg); it != valued.end()) {
-      if (i + 1 >= args.size()) {
+      // "--frames --script x" is a forgotten value, not a frame count of "--script".
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
         errors.push_back(arg + " needs a value");
-        break;
+        continue;
       }
       const std::string& value = args[++i];
       if (!it->second(value)) errors.push_back("bad value for " + arg + ": \"" + value + "\"");

@@ -45,7 +45,12 @@ Runtime::~Runtime() {
 void Runtime::LoadArt(bool decodeAhead) {
   if (artLoaded_) return;
   artLoaded_ = true;
-  for (const std::string& error : atlas_.Load(paths_.atlasIndex, paths_.content)) log_->Warn("Art: " + error);
+  for (const std::string& error : atlas_.Load(paths_.atlasIndex)) log_->Warn("Art: " + error);
+  // A bad replacement picture keeps its baked sprite in play; --check calls it a fault.
+  artFaults_ = atlas_.ApplyOverrides(paths_.content);
+  if (options_.mode != RunMode::CHECK) {
+    for (const std::string& fault : artFaults_) log_->Warn("Art: " + fault);
+  }
   if (decodeAhead) atlas_.StartDecoding();
 }
 
@@ -80,6 +85,7 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   for (auto& builder : layerBuilders_) loader_->AddTileLayerBuilder(builder.get());
   auto faults = loader_->Load(*scene_);
   if (faults.empty()) loader_->InstallReloadHandler(*scene_);
+  if (checkOnly) faults.insert(faults.end(), artFaults_.begin(), artFaults_.end());
   return faults;
 }
 

@@ -30,8 +30,9 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   // Registers the types, loads art and font and builds the scene from the content.
-  // Returns the content faults (art problems are logged, not fatal). With
-  // checkOnly, the stored settings are never opened, let alone written.
+  // Returns the content faults (bad replacement art is logged and keeps the baked
+  // sprite, except with checkOnly, where it is a fault too). With checkOnly, the
+  // stored settings are never opened, let alone written.
   std::vector<std::string> Boot(bool checkOnly = false);
   // Reads the sprite atlas' index (Boot does it when nobody did before); with
   // decodeAhead its pages start decoding in the background for the first upload.
@@ -59,6 +60,7 @@ class Runtime {
   platform::Input input_;
   platform::SpriteAtlas atlas_;
   bool artLoaded_ = false;
+  std::vector<std::string> artFaults_;
   std::unique_ptr<platform::Font> font_;
   platform::Screen screen_;
   std::unique_ptr<platform::AdsSdk> ads_;

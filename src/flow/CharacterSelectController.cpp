@@ -8,6 +8,7 @@
 #include "flow/PlayerNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SettingsBatch.h"
 #include "platform/core/Validator.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFieldTraits.h"
@@ -124,8 +125,12 @@ void CharacterSelectController::BuyOrRefuse(int character, const Buyable& hero,
     return;
   }
   coinsCounter = coinsCounter - hero.price;
-  scene().settings().SetInt(Constants::COIN_COUNTER_PREF, coinsCounter);
-  scene().settings().SetInt(hero.unlockedKey, 1);
+  {
+    // The coins and the unlock reach the disk together, or neither does.
+    platform::SettingsBatch purchase(scene().settings());
+    scene().settings().SetInt(Constants::COIN_COUNTER_PREF, coinsCounter);
+    scene().settings().SetInt(hero.unlockedKey, 1);
+  }
   // The screen's own total would otherwise go on showing the coins just spent.
   if (auto* label = coinsText.Get()) label->SetText(std::to_string(coinsCounter));
   const bool coinTextFirst = character == CALVO;

@@ -1,5 +1,7 @@
 #include "flow/GameManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "flow/Constants.h"
@@ -12,6 +14,7 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SettingsBatch.h"
 #include "platform/core/Validator.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/render/Sprite.h"
@@ -184,7 +187,10 @@ bool GameManager::IsLastLevel() const { return currentLevel >= static_cast<int>(
 
 void GameManager::NextLevel() {
   if (IsLastLevel()) return;
-  Store(Constants::COIN_COUNTER_PREF, Stored(Constants::COIN_COUNTER_PREF) + coinCounter);
+  // The banked coins and the next level's index reach the disk together.
+  platform::SettingsBatch levelWon(scene().settings());
+  const int64_t banked = static_cast<int64_t>(Stored(Constants::COIN_COUNTER_PREF)) + coinCounter;
+  Store(Constants::COIN_COUNTER_PREF, static_cast<int32_t>(std::clamp<int64_t>(banked, INT32_MIN, INT32_MAX)));
   coinCounter = 0;
   SetText(coinCounterText, std::to_string(coinCounter));
   Show(loadinPanel, true);

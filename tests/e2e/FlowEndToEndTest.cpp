@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "support/Binary.h"
+#include "support/ContentEdits.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using cavekey::testing::AddGamePanelButton;
 using cavekey::testing::FreshFolder;
 using cavekey::testing::ReadFile;
 using cavekey::testing::RunGame;
@@ -103,21 +105,7 @@ class FlowEndToEndTest : public ::testing::Test {
   fs::path ContentWithFailButton() const {
     const fs::path content = folder / "content";
     fs::copy(ShippedContent(), content, fs::copy_options::recursive);
-    const fs::path canvasFile = content / "prefabs" / "ui" / "Canvas.json";
-    json canvas = json::parse(ReadFile(canvasFile));
-    for (json& panel : canvas["children"]) {
-      if (panel["name"] != "GamePanel") continue;
-      panel["children"].push_back(
-          {{"name", "FailButton"},
-           {"components",
-            {{{"type", "UiRect"}, {"anchorMin", {0.5, 0.5}}, {"anchorMax", {0.5, 0.5}}, {"sizeDelta", {100, 100}}},
-             {{"type", "UiImage"}},
-             {{"type", "Button"},
-              {"target", "/GameManager"},
-              {"operation", "GameManager.LevelFailed"},
-              {"navigable", false}}}}});
-    }
-    WriteFile(canvasFile, canvas.dump(1));
+    AddGamePanelButton(content, "FailButton", "GameManager.LevelFailed");
     return content;
   }
 

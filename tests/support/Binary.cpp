@@ -27,8 +27,11 @@ std::string Quote(const std::string& arg) {
 
 }  // namespace
 
-RunResult RunGame(const std::vector<std::string>& args) {
-  std::vector<std::string> words = {std::string(CAVEKEY_BUILD_DIR) + "/cavekey"};
+RunResult RunGame(const std::vector<std::string>& args) { return RunGameUnder({}, args); }
+
+RunResult RunGameUnder(const std::vector<std::string>& wrapper, const std::vector<std::string>& args) {
+  std::vector<std::string> words = wrapper;
+  words.push_back(std::string(CAVEKEY_BUILD_DIR) + "/cavekey");
   words.insert(words.end(), args.begin(), args.end());
   return RunProgram(words, "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy");
 }

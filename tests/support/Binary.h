@@ -15,6 +15,8 @@ struct RunResult {
 RunResult RunGame(const std::vector<std::string>& args);
 // Runs a program (the first word, then its arguments, each passed as it is) and waits.
 RunResult RunProgram(const std::vector<std::string>& words, const std::string& environment = "");
+// The same, started through another program first (strace and its options).
+RunResult RunGameUnder(const std::vector<std::string>& wrapper, const std::vector<std::string>& args);
 std::filesystem::path ShippedContent();
 // A fresh empty folder under the temp directory, removed by the caller.
 std::filesystem::path FreshFolder(const std::string& name);

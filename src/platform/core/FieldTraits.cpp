@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/core/ContentRange.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -24,6 +25,11 @@ Json FloatToJson(float value) {
 
 namespace {
 
+bool OutOfRange(LoadContext& ctx) {
+  return ctx.Fail("number out of range (-" + std::to_string(static_cast<int>(MAX_CONTENT_MAGNITUDE)) + " to " +
+                  std::to_string(static_cast<int>(MAX_CONTENT_MAGNITUDE)) + ")");
+}
+
 bool LoadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, LoadContext& ctx) {
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
     return ctx.Fail("expected a list of " + std::to_string(minCount) +
@@ -31,7 +37,8 @@ bool LoadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Loa
   }
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) return ctx.Fail("expected a list of numbers");
-    out[i] = j[i].get<float>();
+    if (!InContentRange(j[i].get<double>())) return OutOfRange(ctx);
+    out[i] = static_cast<float>(j[i].get<double>());
   }
   return true;
 }
@@ -44,6 +51,13 @@ int HexDigit(char c) {
 }
 
 }  // namespace
+
+bool FieldTraits<float>::Load(float& v, const Json& j, LoadContext& ctx) {
+  if (!j.is_number()) return ctx.Fail("expected a number");
+  if (!InContentRange(j.get<double>())) return OutOfRange(ctx);
+  v = static_cast<float>(j.get<double>());
+  return true;
+}
 
 bool FieldTraits<Vec2>::Load(Vec2& v, const Json& j, LoadContext& ctx) {
   float f[2] = {0, 0};

@@ -73,6 +73,8 @@ struct FieldTraits<int32_t> : PlainFieldTraits {
   static Json Dump(const int32_t& v, const DumpContext&) { return v; }
   static bool Load(int32_t& v, const Json& j, LoadContext& ctx) {
     if (!j.is_number_integer()) return ctx.Fail("expected an integer");
+    // An unsigned 18446744073709551615 would read back as a signed -1.
+    if (j.is_number_unsigned() && j.get<uint64_t>() > INT32_MAX) return ctx.Fail("integer out of range");
     const auto wide = j.get<int64_t>();
     if (wide < INT32_MIN || wide > INT32_MAX) return ctx.Fail("integer out of range");
     v = static_cast<int32_t>(wide);
@@ -83,11 +85,7 @@ struct FieldTraits<int32_t> : PlainFieldTraits {
 template <>
 struct FieldTraits<float> : PlainFieldTraits {
   static Json Dump(const float& v, const DumpContext&) { return FloatToJson(v); }
-  static bool Load(float& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_number()) return ctx.Fail("expected a number");
-    v = j.get<float>();
-    return true;
-  }
+  static bool Load(float& v, const Json& j, LoadContext& ctx);
 };
 
 template <>

@@ -6,12 +6,19 @@
 
 namespace platform {
 
+namespace {
+
+constexpr size_t BUFFER_BYTES = 64 * 1024;
+
+}  // namespace
+
 Log::Log() = default;
 
 Log::Log(const std::string& path, std::uintmax_t maxBytes) : path_(path), maxBytes_(maxBytes) {
   if (FILE* f = std::fopen(path.c_str(), "w")) {
     out_ = f;
     ownsFile_ = true;
+    std::setvbuf(out_, nullptr, _IOFBF, BUFFER_BYTES);
   } else {
     std::fprintf(stderr, "Could not open log file %s; logging to stderr\n", path.c_str());
   }
@@ -25,6 +32,27 @@ Log::~Log() {
 void Log::Write(std::string_view line) {
   if (capture_) captured_.emplace_back(line);
   if (quiet_) return;
+  if (hasLast_ && line == last_) {
+    ++repeats_;
+    return;
+  }
+  EndRun();
+  last_.assign(line);
+  hasLast_ = true;
+}
+
+void Log::EndRun() {
+  if (!hasLast_) return;
+  if (repeats_ == 0) {
+    Put(last_);
+  } else {
+    Put(last_ + " (repeated " + std::to_string(repeats_ + 1) + " times)");
+  }
+  hasLast_ = false;
+  repeats_ = 0;
+}
+
+void Log::Put(std::string_view line) {
   if (ownsFile_ && maxBytes_ > 0 && written_ + line.size() + 1 > maxBytes_ && written_ > 0) Rotate();
   std::fwrite(line.data(), 1, line.size(), out_);
   std::fputc('\n', out_);
@@ -51,7 +79,10 @@ void Log::Rotate() {
   ownsFile_ = false;
 }
 
-void Log::Flush() { std::fflush(out_); }
+void Log::Flush() {
+  EndRun();
+  std::fflush(out_);
+}
 
 bool Log::Contains(std::string_view line) const {
   return std::find(captured_.begin(), captured_.end(), line) != captured_.end();

@@ -8,7 +8,10 @@
 
 namespace platform {
 
-// Plain lines, no levels. Buffered so that logging every physics step stays cheap.
+// Plain lines, no levels. Buffered so that logging every physics step stays cheap, and
+// bounded: a run of identical lines reaches the stream once, as "LINE (repeated N times)",
+// so a line logged every frame of a long session doesn't fill a disk. The in-memory
+// capture keeps every line as written.
 class Log {
  public:
   // Writes to stderr.
@@ -25,6 +28,7 @@ class Log {
   // A line a person at the terminal should see (a problem with the art, the settings
   // file, a device): logged, and also written to stderr when the log goes to a file.
   void Warn(std::string_view line);
+  // Writes out a pending run of repeats and the buffer.
   void Flush();
   bool toFile() const { return ownsFile_; }
 
@@ -37,6 +41,8 @@ class Log {
 
  private:
   void Rotate();
+  void EndRun();
+  void Put(std::string_view line);
 
   FILE* out_ = stderr;
   bool ownsFile_ = false;
@@ -46,6 +52,9 @@ class Log {
   bool capture_ = false;
   bool quiet_ = false;
   std::vector<std::string> captured_;
+  std::string last_;
+  bool hasLast_ = false;
+  int64_t repeats_ = 0;
 };
 
 }  // namespace platform

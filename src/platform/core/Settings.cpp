@@ -1,14 +1,15 @@
 #include "platform/core/Settings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -16,27 +17,46 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) return false;
-    done += static_cast<size_t>(n);
+// Keeps a log line short and printable whatever the file holds.
+std::string Shown(const std::string& text) {
+  constexpr size_t MAX_SHOWN = 40;
+  std::string out;
+  for (size_t i = 0; i < text.size() && i < MAX_SHOWN; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
   }
-  return true;
+  if (text.size() > MAX_SHOWN) out += "...";
+  return out;
 }
 
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
+std::optional<int32_t> AsInt32(const nlohmann::json& value) {
+  constexpr int64_t MIN = std::numeric_limits<int32_t>::min();
+  constexpr int64_t MAX = std::numeric_limits<int32_t>::max();
+  // Checked apart: an unsigned 18446744073709551615 would read back as a signed -1.
+  if (value.is_number_unsigned()) {
+    const uint64_t v = value.get<uint64_t>();
+    if (v > static_cast<uint64_t>(MAX)) return std::nullopt;
+    return static_cast<int32_t>(v);
   }
+  if (value.is_number_integer()) {
+    const int64_t v = value.get<int64_t>();
+    if (v < MIN || v > MAX) return std::nullopt;
+    return static_cast<int32_t>(v);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-Settings::Settings(fs::path folder, Log* log) : folder_(std::move(folder)), log_(log) { Load(); }
+Settings::Settings(fs::path folder, Log* log) : folder_(std::move(folder)), log_(log) {
+  LockFolder();
+  if (notSaving_.empty()) RemoveStaleTemporaries();
+  Load();
+}
+
+Settings::~Settings() {
+  if (folderFd_ >= 0) ::close(folderFd_);
+}
 
 std::optional<fs::path> Settings::filePath() const {
   if (!folder_) return std::nullopt;
@@ -49,8 +69,15 @@ int32_t Settings::GetInt(const std::string& key) const {
 }
 
 void Settings::SetInt(const std::string& key, int32_t value) {
+  const auto it = values_.find(key);
+  if (it != values_.end() && it->second == value) return;
   values_[key] = value;
-  Save();
+  unsaved_ = true;
+  if (batchDepth_ == 0) Save();
+}
+
+void Settings::EndBatch() {
+  if (--batchDepth_ == 0 && unsaved_) Save();
 }
 
 void Settings::Reload() {
@@ -58,68 +85,127 @@ void Settings::Reload() {
   Load();
 }
 
+void Settings::StopSaving(const std::string& reason) {
+  if (notSaving_.empty()) notSaving_ = "Progress is not being saved: " + reason + ".";
+}
+
+void Settings::LockFolder() {
+  std::error_code ec;
+  fs::create_directories(*folder_, ec);
+  if (ec) {
+    if (log_)
+      log_->Warn("Cannot create the save folder " + folder_->string() + " (" + ec.message() +
+                  "); playing without saving");
+    StopSaving("the save folder can't be created");
+    return;
+  }
+  folderFd_ = ::open(folder_->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd_ < 0) {
+    if (log_)
+      log_->Warn("Cannot open the save folder " + folder_->string() + " (" + std::strerror(errno) +
+                  "); playing without saving");
+    StopSaving("the save folder can't be opened");
+    return;
+  }
+  // One owner per save folder: two games writing the same file would undo each
+  // other's purchases. The lock goes with the process, so a kill never leaves it held.
+  if (::flock(folderFd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) {
+      if (log_)
+        log_->Warn("Another copy of the game is using the save folder " + folder_->string() +
+                    "; playing without saving");
+      StopSaving("another copy of the game is using the save folder");
+    } else if (log_) {
+      log_->Warn("Cannot lock the save folder " + folder_->string() + " (" + std::strerror(errno) + ")");
+    }
+  }
+}
+
+void Settings::RemoveStaleTemporaries() {
+  const int removed = AtomicFile::RemoveTemporaries(*folder_, FILE_NAME);
+  if (removed > 0 && log_) {
+    log_->Write("Removed " + std::to_string(removed) + " temporary settings file(s) left by an interrupted save");
+  }
+}
+
 void Settings::Load() {
   const auto path = filePath();
   if (!path) return;
-  std::error_code ec;
-  if (!fs::exists(*path, ec)) return;
-  std::ifstream in(*path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  const auto read = AtomicFile::Read(*path, MAX_FILE_BYTES);
+  switch (read.status) {
+    case AtomicFile::ReadStatus::MISSING:
+      return;
+    case AtomicFile::ReadStatus::UNREADABLE:
+    case AtomicFile::ReadStatus::NOT_REGULAR:
+      if (log_)
+        log_->Warn("Cannot read settings file " + path->string() + " (" + read.error +
+                    "); left it as it is and playing without saving");
+      StopSaving("the settings file can't be read (" + read.error + ")");
+      return;
+    case AtomicFile::ReadStatus::TOO_LARGE:
+      MoveAside("it is too large: " + read.error);
+      return;
+    case AtomicFile::ReadStatus::OK:
+      ReadValues(read.text);
+      return;
+  }
+}
+
+void Settings::ReadValues(const std::string& text) {
+  const auto doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     MoveAside("it is not a JSON object");
     return;
   }
   std::map<std::string, int32_t> loaded;
   for (const auto& [key, value] : doc.items()) {
-    if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-        value.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
-      MoveAside("the value of \"" + key + "\" is not a 32-bit integer");
-      return;
+    if (const auto number = AsInt32(value)) {
+      loaded[key] = *number;
+    } else if (log_) {
+      log_->Warn("Settings file " + filePath()->string() + ": dropped \"" + Shown(key) + "\", its value " +
+                  Shown(value.dump()) + " is not a 32-bit integer");
     }
-    loaded[key] = static_cast<int32_t>(value.get<int64_t>());
   }
   values_ = std::move(loaded);
 }
 
 void Settings::MoveAside(const std::string& why) {
+  values_.clear();
   const fs::path path = *filePath();
+  const std::string start = "Settings file " + path.string() + " is corrupt (" + why + "); ";
+  if (!notSaving_.empty()) {
+    // Another copy owns the folder; moving its file would pull it from under it.
+    if (log_) log_->Warn(start + "left it as it is and started from defaults");
+    return;
+  }
   fs::path aside = path;
   aside += ".corrupt";
   std::error_code ec;
-  for (int n = 1; fs::exists(aside, ec); ++n) {
+  for (int n = 1; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n) {
     aside = path;
     aside += ".corrupt-" + std::to_string(n);
   }
   fs::rename(path, aside, ec);
-  if (log_) {
-    log_->Warn("Settings file " + path.string() + " is corrupt (" + why + "); moved it to " + aside.string() +
-               " and started from defaults");
-  }
-  values_.clear();
-}
-
-void Settings::Save() const {
-  const auto path = filePath();
-  if (!path) return;
-  std::error_code ec;
-  fs::create_directories(*folder_, ec);
-  nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [key, value] : values_) doc[key] = value;
-  const std::string text = doc.dump(2) + "\n";
-
-  fs::path temp = *path;
-  temp += ".tmp-" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const bool written = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-  if (fd >= 0) ::close(fd);
-  if (!written || std::rename(temp.c_str(), path->c_str()) != 0) {
-    fs::remove(temp, ec);
-    if (log_) log_->Warn("Could not write settings file " + path->string());
+  if (ec) {
+    if (log_) log_->Warn(start + "could not move it aside (" + ec.message() + "); playing without saving");
+    StopSaving("the broken settings file can't be moved aside");
     return;
   }
-  SyncFolder(*folder_);
+  if (log_) log_->Warn(start + "moved it to " + aside.string() + " and started from defaults");
+}
+
+void Settings::Save() {
+  if (!folder_ || !notSaving_.empty()) return;
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [key, value] : values_) doc[key] = value;
+  std::string error;
+  // A key that is not UTF-8 is stored with replacement characters rather than lost.
+  const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (AtomicFile::Replace(*folder_, FILE_NAME, text, error)) {
+    unsaved_ = false;
+  } else if (log_) {
+    log_->Warn("Could not write settings file " + filePath()->string() + ": " + error);
+  }
 }
 
 }  // namespace platform

@@ -10,11 +10,7 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-ContentReader::ContentReader(fs::path contentDir) : contentDir_(std::move(contentDir)) {
-  std::error_code ec;
-  canonicalDir_ = fs::weakly_canonical(contentDir_, ec);
-  if (ec) canonicalDir_ = contentDir_.lexically_normal();
-}
+ContentReader::ContentReader(fs::path contentDir) : contentDir_(std::move(contentDir)), confined_(contentDir_) {}
 
 std::optional<std::string> ContentReader::Resolve(std::string_view fromDir, std::string_view reference,
                                                   std::string& error) {
@@ -74,24 +70,22 @@ std::string ContentReader::StemOf(std::string_view name) {
 std::optional<std::string> ContentReader::ReadText(const std::string& name, ContentFaults& faults) const {
   const fs::path full = contentDir_ / fs::path(name);
   std::error_code ec;
-  // A symlink may point anywhere; only its final target counts.
-  const fs::path real = fs::weakly_canonical(full, ec);
-  if (ec) {
-    faults.Add(name, "cannot read the file");
+  std::string error;
+  const auto confined = confined_.Resolve(full, error);
+  if (!confined) {
+    faults.Add(name, error);
     return std::nullopt;
   }
-  const auto [dirEnd, realIt] = std::mismatch(canonicalDir_.begin(), canonicalDir_.end(), real.begin(), real.end());
-  if (dirEnd != canonicalDir_.end()) {
-    faults.Add(name, "the file lies outside the content folder");
-    return std::nullopt;
-  }
+  const fs::path& real = *confined;
   if (!fs::is_regular_file(real, ec)) {
     faults.Add(name, "file not found");
     return std::nullopt;
   }
   const auto size = fs::file_size(real, ec);
   if (ec || size > MAX_FILE_BYTES) {
-    faults.Add(name, ec ? "cannot read the file" : "the file is too large");
+    faults.Add(name, ec ? "cannot read the file"
+                        : "the file is too large (" + std::to_string(size) + " bytes, at most " +
+                              std::to_string(MAX_FILE_BYTES >> 20) + " MB)");
     return std::nullopt;
   }
   std::ifstream in(real, std::ios::binary);

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/ConfinedPath.h"
 #include "platform/data/ContentFaults.h"
+#include "platform/data/ContentLimits.h"
 
 namespace platform {
 
@@ -17,7 +19,7 @@ using Json = nlohmann::json;
 // absolute path or a symlink pointing out of it is a fault, never a read.
 class ContentReader {
  public:
-  static constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
+  static constexpr std::uintmax_t MAX_FILE_BYTES = ContentLimits::MAX_FILE_BYTES;
 
   explicit ContentReader(std::filesystem::path contentDir);
 
@@ -39,7 +41,7 @@ class ContentReader {
 
  private:
   std::filesystem::path contentDir_;
-  std::filesystem::path canonicalDir_;
+  ConfinedPath confined_;
 };
 
 }  // namespace platform

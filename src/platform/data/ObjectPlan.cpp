@@ -17,4 +17,10 @@ void ComponentPlan::SetField(FieldPlan field) {
   }
 }
 
+size_t ObjectPlan::CountObjects() const {
+  size_t count = 1;
+  for (const auto& child : children) count += child.CountObjects();
+  return count;
+}
+
 }  // namespace platform

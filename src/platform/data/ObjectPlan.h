@@ -64,6 +64,9 @@ struct ObjectPlan {
   int tileLayerOrder = 0;
   bool tileLayerSolid = false;
   bool tileLayerVisible = true;
+
+  // This object and all its descendants.
+  size_t CountObjects() const;
 };
 
 }  // namespace platform

@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
 #include <map>
+#include <unordered_map>
 
+#include "platform/core/ContentRange.h"
+#include "platform/data/ContentLimits.h"
 #include "platform/data/ContentReader.h"
 #include "platform/data/JsonFields.h"
 #include "platform/data/PrefabLibrary.h"
@@ -22,19 +26,24 @@ bool IsObjectKey(const std::string& key) {
   return false;
 }
 
-// [x, y] or [x, y, z] of finite numbers; `z` keeps its value when only two are given.
+// [x, y] or [x, y, z] of numbers in the content range; `z` keeps its value when only
+// two are given.
 bool ReadVector(const Json& j, Vec3& out) {
   if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
   float v[3] = {out.x, out.y, out.z};
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) return false;
     const double d = j[i].get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 1e9) return false;
+    if (!InContentRange(d)) return false;
     v[i] = static_cast<float>(d);
   }
   out = {v[0], v[1], v[2]};
   return true;
 }
+
+const std::string VECTOR_EXPECTED = "expected [x, y] or [x, y, z], numbers from -" +
+                                    std::to_string(static_cast<int>(MAX_CONTENT_MAGNITUDE)) + " to " +
+                                    std::to_string(static_cast<int>(MAX_CONTENT_MAGNITUDE));
 
 }  // namespace
 
@@ -80,12 +89,15 @@ std::optional<ObjectPlan> ObjectPlanReader::ReadAt(const Json& json, const Where
     } else {
       const auto found = prefabs_.Get(*prefabName, nesting + 1);
       if (found.plan) {
+        if (!CountObjects(here, found.plan->CountObjects())) return std::nullopt;
         plan = *found.plan;
       } else if (found.missing) {
         Fault(here, "unknown prefab \"" + *prefabName + "\"");
       }
     }
   }
+  // An override of a prefab's child was counted with the prefab.
+  if (!base && !json.contains("prefab") && !CountObjects(here, 1)) return std::nullopt;
   std::string name = ownName.value_or(plan.name);
   if (name.empty()) {
     Fault(here, "missing key \"name\"");
@@ -109,18 +121,29 @@ std::optional<ObjectPlan> ObjectPlanReader::ReadAt(const Json& json, const Where
   return plan;
 }
 
+bool ObjectPlanReader::CountObjects(const Where& where, size_t count) {
+  objects_ += count;
+  if (objects_ <= ContentLimits::MAX_OBJECTS) return true;
+  if (!tooManyObjects_) {
+    faults_.AddAt(where.file, where.path, "",
+                  "the file builds more than " + std::to_string(ContentLimits::MAX_OBJECTS) + " objects");
+    tooManyObjects_ = true;
+  }
+  return false;
+}
+
 void ObjectPlanReader::ReadTransform(const Json& json, ObjectPlan& plan, const Where& where) {
   if (const auto it = json.find("position"); it != json.end()) {
-    if (!ReadVector(*it, plan.position)) Fault(where, "key \"position\": expected [x, y] or [x, y, z]");
+    if (!ReadVector(*it, plan.position)) Fault(where, "key \"position\": " + VECTOR_EXPECTED);
   }
   if (const auto it = json.find("scale"); it != json.end()) {
-    if (!ReadVector(*it, plan.scale)) Fault(where, "key \"scale\": expected [x, y] or [x, y, z]");
+    if (!ReadVector(*it, plan.scale)) Fault(where, "key \"scale\": " + VECTOR_EXPECTED);
   }
   if (const auto it = json.find("rotation"); it != json.end()) {
     if (!it->is_number() || !std::isfinite(it->get<double>())) {
       Fault(where, "key \"rotation\": expected a number of degrees");
     } else {
-      plan.rotation = it->get<float>();
+      plan.rotation = static_cast<float>(WrapDegrees(it->get<double>()));
     }
   }
 }
@@ -175,32 +198,29 @@ void ObjectPlanReader::ReadComponents(const Json& list, ObjectPlan& plan, const 
 }
 
 void ObjectPlanReader::ReadChildren(const Json& list, ObjectPlan& plan, const Where& where, int nesting) {
-  // A child named like one the prefab already has overrides it; others are added.
-  std::vector<bool> matched(plan.children.size(), false);
+  // A child named like one the prefab already has overrides it (the first one of that
+  // name not yet overridden); others are added. Indexed by name, so an object with a
+  // great many children still reads in linear time.
+  std::unordered_map<std::string, std::deque<size_t>> unmatched;
+  for (size_t k = 0; k < plan.children.size(); ++k) unmatched[plan.children[k].name].push_back(k);
   const Where inner{where.file, where.path, where.depth + 1, where.sceneScope};
   for (const Json& entry : list) {
-    ObjectPlan* base = nullptr;
-    size_t baseIndex = 0;
+    std::deque<size_t>* candidates = nullptr;
     if (entry.is_object()) {
       const auto nameIt = entry.find("name");
       if (nameIt != entry.end() && nameIt->is_string()) {
-        for (size_t k = 0; k < plan.children.size(); ++k) {
-          if (!matched[k] && plan.children[k].name == nameIt->get<std::string>()) {
-            base = &plan.children[k];
-            baseIndex = k;
-            break;
-          }
-        }
+        const auto found = unmatched.find(nameIt->get<std::string>());
+        if (found != unmatched.end() && !found->second.empty()) candidates = &found->second;
       }
     }
+    const ObjectPlan* base = candidates ? &plan.children[candidates->front()] : nullptr;
     auto child = ReadAt(entry, inner, where.path, base, nesting + 1);
     if (!child) continue;
-    if (base) {
-      matched[baseIndex] = true;
-      plan.children[baseIndex] = std::move(*child);
+    if (candidates) {
+      plan.children[candidates->front()] = std::move(*child);
+      candidates->pop_front();
     } else {
       plan.children.push_back(std::move(*child));
-      matched.push_back(true);
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -37,9 +38,13 @@ class ObjectPlanReader {
   void ReadComponents(const Json& list, ObjectPlan& plan, const Where& where);
   void ReadChildren(const Json& list, ObjectPlan& plan, const Where& where, int nesting);
   void Fault(const Where& where, const std::string& message) { faults_.AddAt(where.file, where.path, "", message); }
+  // Adds count objects to the file's total; false (with one fault) past the limit.
+  bool CountObjects(const Where& where, size_t count);
 
   PrefabLibrary& prefabs_;
   ContentFaults& faults_;
+  size_t objects_ = 0;
+  bool tooManyObjects_ = false;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/core/ContentRange.h"
 #include "platform/data/JsonFields.h"
 #include "platform/data/PrefabLibrary.h"
 #include "platform/data/TileGrid.h"
@@ -44,6 +45,8 @@ bool DecodeBase64(std::string_view text, std::vector<uint8_t>& out) {
   }
   return true;
 }
+
+std::string RangeText() { return "±" + std::to_string(static_cast<int>(MAX_CONTENT_MAGNITUDE)); }
 
 bool ValidName(const std::string& name) { return !name.empty() && name.find('/') == std::string::npos; }
 
@@ -131,6 +134,10 @@ std::optional<ObjectPlan> TiledMapReader::ReadMap(const Json& json, const std::s
   map.height = static_cast<int>(top.Integer("height", 1, MAX_MAP_TILES, true).value_or(0));
   map.tileWidth = static_cast<int>(top.Integer("tilewidth", 1, MAX_TILE_PIXELS, true).value_or(1));
   map.tileHeight = static_cast<int>(top.Integer("tileheight", 1, MAX_TILE_PIXELS, true).value_or(1));
+  if (static_cast<int64_t>(map.width) * map.height > ContentLimits::MAX_MAP_TILES) {
+    Fault(map, "the map is " + std::to_string(map.width) + "x" + std::to_string(map.height) + " tiles, more than " +
+                   std::to_string(ContentLimits::MAX_MAP_TILES) + " in all");
+  }
   const Json* layers = top.Array("layers", true);
   const Json* tilesets = top.Array("tilesets");
   if (faults_.size() != before) return std::nullopt;
@@ -241,7 +248,10 @@ void TiledMapReader::ReadLayers(const Json& list, Map& map, LayerState state, in
     inner.offset.x += static_cast<float>(fields.Number("offsetx").value_or(0));
     inner.offset.y += static_cast<float>(fields.Number("offsety").value_or(0));
     inner.visible = state.visible && fields.Flag("visible").value_or(true);
-    if (!std::isfinite(inner.offset.x) || !std::isfinite(inner.offset.y)) inner.offset = state.offset;
+    if (!InContentRange(inner.offset.x / map.tileWidth) || !InContentRange(inner.offset.y / map.tileHeight)) {
+      Fault(map, label + "the layer's offset must lie within " + RangeText() + " tiles");
+      inner.offset = state.offset;
+    }
     if (*type == "tilelayer") {
       ReadTileLayer(layer, name, map, inner);
     } else if (*type == "objectgroup") {
@@ -321,6 +331,7 @@ void TiledMapReader::ReadTileLayer(const Json& layer, const std::string& name, M
   object.tileLayerOrder = map.tileLayers++;
   object.tileLayerSolid = solid;
   object.tileLayerVisible = state.visible;
+  if (!CountObjects(map, 1)) return;
   map.level->children.push_back(std::move(object));
 }
 
@@ -363,11 +374,17 @@ void TiledMapReader::ReadObject(const Json& object, Map& map, LayerState state) 
   const double y = fields.Number("y", true).value_or(0) + state.offset.y;
   const double w = fields.Number("width").value_or(0);
   const double h = fields.Number("height").value_or(0);
-  const double turn = fields.Number("rotation").value_or(0);
+  // Any finite turn is a valid one; folding it keeps a float of it exact.
+  const double turn = WrapDegrees(fields.Number("rotation").value_or(0));
   const bool visible = fields.Flag("visible").value_or(true);
   const bool tileObject = fields.Has("gid");
   if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h) || !std::isfinite(turn)) {
     fault("bad Tiled object " + idText + ": coordinates must be finite numbers");
+    return;
+  }
+  if (!InContentRange(x / map.tileWidth) || !InContentRange(y / map.tileHeight) || !InContentRange(w / map.tileWidth) ||
+      !InContentRange(h / map.tileHeight)) {
+    fault("bad Tiled object " + idText + ": position and size must lie within " + RangeText() + " tiles");
     return;
   }
 
@@ -415,7 +432,18 @@ void TiledMapReader::ReadObject(const Json& object, Map& map, LayerState state) 
   if (const Json* props = fields.Array("properties")) {
     TiledProperties::Apply(*props, plan, {map.file, map.folder, path}, faults_);
   }
+  if (!CountObjects(map, plan.CountObjects())) return;
   map.level->children.push_back(std::move(plan));
+}
+
+bool TiledMapReader::CountObjects(Map& map, size_t count) {
+  map.objects += count;
+  if (map.objects <= ContentLimits::MAX_OBJECTS) return true;
+  if (!map.tooManyObjects) {
+    Fault(map, "the level holds more than " + std::to_string(ContentLimits::MAX_OBJECTS) + " objects");
+    map.tooManyObjects = true;
+  }
+  return false;
 }
 
 void TiledMapReader::CheckReferences(Map& map) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/data/ContentFaults.h"
+#include "platform/data/ContentLimits.h"
 #include "platform/data/ContentReader.h"
 #include "platform/data/ObjectPlan.h"
 #include "platform/data/TiledTileset.h"
@@ -22,7 +23,8 @@ class PrefabLibrary;
 // edge is y = 0 and y grows upwards.
 class TiledMapReader {
  public:
-  static constexpr int MAX_MAP_TILES = 4096;
+  // Tiles per side.
+  static constexpr int MAX_MAP_TILES = ContentLimits::MAX_MAP_SIDE;
   static constexpr int MAX_TILE_PIXELS = 4096;
 
   TiledMapReader(const ContentReader& reader, PrefabLibrary& prefabs, ContentFaults& faults)
@@ -51,6 +53,8 @@ class TiledMapReader {
     ObjectPlan* level = nullptr;
     std::set<int> ids;
     int tileLayers = 0;
+    size_t objects = 0;  // in the level so far, against ContentLimits::MAX_OBJECTS
+    bool tooManyObjects = false;
   };
   struct LayerState {
     Vec2 offset;  // Tiled pixels
@@ -62,6 +66,8 @@ class TiledMapReader {
   void ReadTileLayer(const Json& layer, const std::string& name, Map& map, LayerState state);
   void ReadObject(const Json& object, Map& map, LayerState state);
   void CheckReferences(Map& map);
+  // Adds count objects to the level's total; false (with one fault) past the limit.
+  bool CountObjects(Map& map, size_t count);
   // World position (units) of a Tiled pixel point.
   static Vec2 ToWorld(const Map& map, double x, double y);
   // The sprite of a global tile id (flags stripped); nullptr with `error` set.

@@ -77,8 +77,10 @@ std::string ParseLine(std::string_view line, ScriptEvent& event) {
   const std::string_view frameWord = words[0];
   int64_t frame = 0;
   const auto [end, status] = std::from_chars(frameWord.data(), frameWord.data() + frameWord.size(), frame);
-  if (status != std::errc() || end != frameWord.data() + frameWord.size() || frame < 0) {
-    return "bad frame number " + Quote(frameWord) + " (expected a whole number from 0)";
+  if (status != std::errc() || end != frameWord.data() + frameWord.size() || frame < 0 ||
+      frame > ScriptParser::MAX_FRAME) {
+    return "bad frame number " + Quote(frameWord) + " (expected a whole number from 0 to " +
+           std::to_string(ScriptParser::MAX_FRAME) + ")";
   }
   event.frame = frame;
   if (words.size() < 2) return "missing verb after the frame number";
@@ -143,6 +145,12 @@ ScriptParser::Result ScriptParser::Parse(std::string_view text, std::string_view
     size_t stop = text.find('\n', start);
     if (stop == std::string_view::npos) stop = text.size();
     ++lineNumber;
+    if (stop - start > MAX_LINE_BYTES) {
+      result.errors.push_back(std::string(fileName) + ":" + std::to_string(lineNumber) + ": the line is longer than " +
+                              std::to_string(MAX_LINE_BYTES) + " characters");
+      start = stop + 1;
+      continue;
+    }
     const std::string_view line = Trim(StripComment(text.substr(start, stop - start)));
     start = stop + 1;
     if (line.empty()) continue;

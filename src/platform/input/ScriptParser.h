@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,8 +19,12 @@ namespace platform {
 //   quit
 // Frames may come in any order; events are sorted by frame, keeping the file's order
 // within a frame. Each bad line gives one "FILE:LINE: what is wrong" and is skipped.
+// Frames go up to MAX_FRAME (over four hours at 60 frames/s), lines up to MAX_LINE_BYTES.
 class ScriptParser {
  public:
+  static constexpr int64_t MAX_FRAME = 1'000'000;
+  static constexpr size_t MAX_LINE_BYTES = 4096;
+
   struct Result {
     std::vector<ScriptEvent> events;
     std::vector<std::string> errors;

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/core/ConfinedPath.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 
@@ -32,8 +33,13 @@ bool SdlInputSource::Start(const std::filesystem::path& contentDir) {
   // already use them.
   std::error_code error;
   const std::filesystem::path mappings = contentDir / MAPPINGS_FILE;
-  if (std::filesystem::is_regular_file(mappings, error)) {
-    const int added = SDL_GameControllerAddMappingsFromFile(mappings.string().c_str());
+  std::string outside;
+  const auto real = ConfinedPath(contentDir).Resolve(mappings, outside);
+  if (!real && std::filesystem::exists(mappings, error) && log_) {
+    log_->Write("Input: " + mappings.string() + ": " + outside + "; not read");
+  }
+  if (real && std::filesystem::is_regular_file(*real, error)) {
+    const int added = SDL_GameControllerAddMappingsFromFile(real->string().c_str());
     if (added < 0 && log_) {
       log_->Write("Input: cannot read " + mappings.string() + ": " + SDL_GetError());
     }

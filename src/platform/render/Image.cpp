@@ -17,10 +17,11 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
-bool SizeFits(int w, int h, std::string* error) {
-  if (w > 0 && h > 0 && w <= Image::MAX_SIDE && h <= Image::MAX_SIDE) return true;
+bool SizeFits(int w, int h, std::string* error, int maxSide = Image::MAX_SIDE) {
+  maxSide = std::min(maxSide, Image::MAX_SIDE);
+  if (w > 0 && h > 0 && w <= maxSide && h <= maxSide) return true;
   SetError(error, "image is " + std::to_string(w) + "x" + std::to_string(h) + ", larger than " +
-                      std::to_string(Image::MAX_SIDE) + " per side");
+                      std::to_string(maxSide) + " per side");
   return false;
 }
 
@@ -33,7 +34,7 @@ Image::Image(int width, int height, Rgba8 fill)
   if (fill != Rgba8{}) Fill(fill);
 }
 
-std::optional<Image> Image::LoadPng(const std::filesystem::path& path, std::string* error) {
+std::optional<Image> Image::LoadPng(const std::filesystem::path& path, std::string* error, int maxSide) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     SetError(error, path.string() + ": cannot open");
@@ -49,12 +50,12 @@ std::optional<Image> Image::LoadPng(const std::filesystem::path& path, std::stri
     if (!in) bytes.clear();
   }
   std::string why;
-  auto image = DecodePng(bytes.data(), bytes.size(), &why);
+  auto image = DecodePng(bytes.data(), bytes.size(), &why, maxSide);
   if (!image) SetError(error, path.string() + ": " + why);
   return image;
 }
 
-std::optional<Image> Image::DecodePng(const std::uint8_t* bytes, std::size_t size, std::string* error) {
+std::optional<Image> Image::DecodePng(const std::uint8_t* bytes, std::size_t size, std::string* error, int maxSide) {
   if (!bytes || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
     SetError(error, "not a PNG image (empty or too large)");
     return std::nullopt;
@@ -66,7 +67,7 @@ std::optional<Image> Image::DecodePng(const std::uint8_t* bytes, std::size_t siz
     SetError(error, std::string("not a PNG image (") + stbi_failure_reason() + ")");
     return std::nullopt;
   }
-  if (!SizeFits(w, h, error)) return std::nullopt;
+  if (!SizeFits(w, h, error, maxSide)) return std::nullopt;
   stbi_uc* decoded = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
   if (!decoded) {
     SetError(error, std::string("cannot decode PNG (") + stbi_failure_reason() + ")");

@@ -29,10 +29,13 @@ class Image {
   Image() = default;
   Image(int width, int height, Rgba8 fill = {});
 
-  static std::optional<Image> LoadPng(const std::filesystem::path& path, std::string* error = nullptr);
+  // Pictures over maxSide pixels a side are refused before any pixel is decoded.
+  static std::optional<Image> LoadPng(const std::filesystem::path& path, std::string* error = nullptr,
+                                      int maxSide = MAX_SIDE);
   // Reads only the header: what LoadPng would give, without decoding.
   static std::optional<SizeI> ReadPngSize(const std::filesystem::path& path, std::string* error = nullptr);
-  static std::optional<Image> DecodePng(const std::uint8_t* bytes, std::size_t size, std::string* error = nullptr);
+  static std::optional<Image> DecodePng(const std::uint8_t* bytes, std::size_t size, std::string* error = nullptr,
+                                        int maxSide = MAX_SIDE);
   bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
 
   int Width() const { return width_; }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/ConfinedPath.h"
 #include "platform/render/SpriteIndexReader.h"
 
 namespace platform {
@@ -117,33 +118,56 @@ std::vector<std::string> SpriteAtlas::ApplyOverrides(const fs::path& contentDir)
   fs::path artDir = contentDir / "art";
   std::error_code ec;
   if (!fs::is_directory(artDir, ec)) return errors;
+  const ConfinedPath content(contentDir);
+  std::string why;
+  if (!content.Resolve(artDir, why)) {
+    errors.push_back("art: " + why + "; keeping every baked sprite");
+    return errors;
+  }
 
   std::vector<fs::path> files;
   for (fs::recursive_directory_iterator it(artDir, fs::directory_options::skip_permission_denied, ec), end;
        !ec && it != end; it.increment(ec)) {
     if (it->is_regular_file(ec) && it->path().extension() == ".png") files.push_back(it->path());
   }
-  if (ec) errors.push_back(artDir.string() + ": cannot list (" + ec.message() + ")");
+  if (ec) errors.push_back("art: cannot list (" + ec.message() + ")");
   // Directory order is arbitrary; keep page numbers the same from run to run.
   std::sort(files.begin(), files.end());
 
   for (const fs::path& file : files) {
+    const std::string shown = "art/" + file.lexically_relative(artDir).generic_string();
     std::string name = file.lexically_relative(artDir).replace_extension().generic_string();
     auto found = entries_.find(name);
     if (found == entries_.end()) {
-      errors.push_back(file.string() + ": no sprite named \"" + name + "\" to replace");
+      errors.push_back(shown + ": no sprite named \"" + name + "\" to replace");
       continue;
     }
-    ApplyOverride(found->second, file, errors);
+    const auto real = content.Resolve(file, why);
+    if (!real) {
+      errors.push_back(shown + ": " + why + "; keeping the baked sprite");
+      continue;
+    }
+    ApplyOverride(found->second, *real, shown, errors);
   }
   return errors;
 }
 
-bool SpriteAtlas::ApplyOverride(Entry& entry, const fs::path& file, std::vector<std::string>& errors) {
+bool SpriteAtlas::ApplyOverride(Entry& entry, const fs::path& file, const std::string& shownName,
+                                std::vector<std::string>& errors) {
+  std::error_code ec;
+  const auto bytes = fs::file_size(file, ec);
+  if (ec || bytes > MAX_OVERRIDE_BYTES) {
+    errors.push_back(shownName + ": " + (ec ? "cannot read the file" : "the file is too large") +
+                     "; keeping the baked sprite");
+    return false;
+  }
   std::string why;
-  auto image = Image::LoadPng(file, &why);
+  auto image = Image::LoadPng(file, &why, MAX_OVERRIDE_SIDE);
   if (!image) {
-    errors.push_back(why + "; keeping the baked sprite");
+    // LoadPng names the file by its full path; the content name is enough.
+    const std::string prefix = file.string() + ": ";
+    if (why.rfind(prefix, 0) == 0) why.erase(0, prefix.size());
+    errors.push_back(shownName + ": " + why + "; keeping the baked sprite");
     return false;
   }
   // Artists' pictures come as drawn; baked pages were bled by the baker.

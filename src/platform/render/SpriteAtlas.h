@@ -30,8 +30,13 @@ class SpriteAtlas {
   std::vector<std::string> LoadIndex(std::string_view jsonText, const std::filesystem::path& pagesDir,
                                      const std::string& sourceName = "atlas index");
   // contentDir/art/<sprite name>.png replaces that sprite's pixels; names with
-  // slashes live in subfolders. Each replacement gets a page of its own.
+  // slashes live in subfolders. Each replacement gets a page of its own. A picture
+  // that is broken, over MAX_OVERRIDE_SIDE pixels a side or (through a symlink) outside
+  // the content folder keeps the baked sprite; each comes back as a line
+  // "art/NAME.png: what is wrong".
   std::vector<std::string> ApplyOverrides(const std::filesystem::path& contentDir);
+  static constexpr int MAX_OVERRIDE_SIDE = 4096;
+  static constexpr std::uintmax_t MAX_OVERRIDE_BYTES = 96u << 20;
 
   // Stable for the atlas' lifetime (until the next Load); nullptr when unknown.
   const Sprite* Find(std::string_view name) const;
@@ -74,7 +79,8 @@ class SpriteAtlas {
 
   void Clear();
   void DecodeAhead(int index) const;
-  bool ApplyOverride(Entry& entry, const std::filesystem::path& file, std::vector<std::string>& errors);
+  bool ApplyOverride(Entry& entry, const std::filesystem::path& file, const std::string& shownName,
+                     std::vector<std::string>& errors);
 
   std::vector<PageSource> pages_;
   std::map<std::string, Entry, std::less<>> entries_;

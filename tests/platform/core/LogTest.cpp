@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -60,6 +61,31 @@ TEST_F(LogFileTest, WarningsAlsoReachTheTerminal) {
   const std::string terminal = testing::internal::GetCapturedStderr();
   EXPECT_EQ(terminal, "cavekey: Art: atlas.json is missing\n");
   EXPECT_EQ(Slurp(path), "Position player: 0\nArt: atlas.json is missing\n");
+}
+
+// A line logged every frame reaches the file once with its count; the capture that
+// tests read keeps every line exactly as written.
+TEST_F(LogFileTest, RunsOfIdenticalLinesReachTheFileOnceWithTheirCount) {
+  const fs::path file = dir / "cavekey.log";
+  std::vector<std::string> captured;
+  {
+    Log log(file.string());
+    log.SetCapture(true);
+    for (int i = 0; i < 1000; ++i) log.Write("X move: 0.5");
+    log.Write("Jump");
+    log.Write("X move: 0.5");
+    log.Write("");
+    log.Write("");
+    log.Flush();
+    log.Write("Jump");
+    log.Write("Jump");
+    captured = log.captured();
+  }
+  EXPECT_EQ(Slurp(file),
+            "X move: 0.5 (repeated 1000 times)\nJump\nX move: 0.5\n (repeated 2 times)\nJump (repeated 2 times)\n");
+  ASSERT_EQ(captured.size(), 1006u);
+  EXPECT_EQ(captured[999], "X move: 0.5");
+  EXPECT_EQ(captured[1000], "Jump");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "ContentFixture.h"
+#include "platform/data/ContentLimits.h"
 #include "platform/data/SceneLoader.h"
 #include "support/TestScene.h"
 
@@ -102,8 +103,34 @@ const FaultCase FAULT_CASES[] = {
     {"object keys",
      {{"game.scene.json", R"({"objects": [{"name": "A", "colour": 1, "layer": 40, "position": [1, "x"]}]})"}},
      {"game.scene.json: object \"/A\": key \"layer\": expected an integer from 0 to 31",
-      "game.scene.json: object \"/A\": key \"position\": expected [x, y] or [x, y, z]",
+      "game.scene.json: object \"/A\": key \"position\": expected [x, y] or [x, y, z], numbers from -100000 to "
+      "100000",
       "game.scene.json: object \"/A\": unknown key \"colour\""}},
+    // Numbers that would reach the physics engine as infinities or lose whole units.
+    {"numbers out of range in the scene",
+     {{"game.scene.json", R"({"objects": [{"name": "A", "position": [1e41, 0], "scale": [1, 100001]},
+        {"name": "B", "rotation": 1e308, "components": [{"type": "Probe", "target": "/B", "speed": 1e300,
+         "offset": [0, -1e6], "count": 18446744073709551615}]}]})"}},
+     {"game.scene.json: object \"/A\": key \"position\": expected [x, y] or [x, y, z], numbers from -100000 to "
+      "100000",
+      "game.scene.json: object \"/A\": key \"scale\": expected [x, y] or [x, y, z], numbers from -100000 to 100000",
+      "game.scene.json: object \"/B\": field \"Probe.count\": integer out of range",
+      "game.scene.json: object \"/B\": field \"Probe.offset\": number out of range (-100000 to 100000)",
+      "game.scene.json: object \"/B\": field \"Probe.speed\": number out of range (-100000 to 100000)"}},
+    {"numbers out of range in a map",
+     {{"game.scene.json", LevelScene()},
+      {"levels/l.tmj", ContentFixture::Map(1, 1, "0",
+                                           R"({"id": 1, "type": "Probe", "x": 1e41, "y": 0},
+                              {"id": 2, "type": "Probe", "x": 0, "y": 0, "width": 1e300, "height": 64},
+                              {"id": 3, "type": "Probe", "x": 0, "y": 0, "rotation": 1e308},
+                              {"id": 4, "type": "Probe", "x": 0, "y": 0, "properties": [
+                                {"name": "speed", "type": "float", "value": -1e39}]})")}},
+     {"levels/l.tmj: object \"/Levels/l/Probe\": bad Tiled object 1: position and size must lie within ±100000 tiles",
+      "levels/l.tmj: object \"/Levels/l/Probe\": bad Tiled object 2: position and size must lie within ±100000 tiles",
+      "levels/l.tmj: object \"/Levels/l/Probe\": field \"Probe.speed\": number out of range (-100000 to 100000)"}},
+    {"limits of a file",
+     {{"game.scene.json", LevelScene()}, {"levels/l.tmj", ContentFixture::Map(2048, 1024, "", "")}},
+     {"levels/l.tmj: bad Tiled map: the map is 2048x1024 tiles, more than 1048576 in all"}},
     {"prefab path leaving the content",
      {{"game.scene.json", R"({"objects": [{"name": "A", "prefab": "prefabs/../../outside.json"}]})"}},
      {"game.scene.json: object \"/A\": key \"prefab\": content path \"prefabs/../../outside.json\" leaves the content "
@@ -179,6 +206,28 @@ const FaultCase FAULT_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ContentFaultsTest, ::testing::ValuesIn(FAULT_CASES));
+
+// One fault names the limit; nothing past it is built.
+TEST(ContentLimitsTest, TooManyObjectsInAFileOrALevelIsOneFault) {
+  RegisterDataTestTypes();
+  std::string children;
+  for (size_t i = 0; i <= platform::ContentLimits::MAX_OBJECTS / 2; ++i) {
+    children += (i ? ", " : "") + std::string(R"({"name": "c"})");
+  }
+  ContentFixture content;
+  content.Write("prefabs/Probe.json",
+                R"({"components": [{"type": "Probe", "target": "."}], "children": [)" + children + "]}");
+  content.Write("game.scene.json",
+                ContentFixture::SceneWithLevels(
+                    {"levels/l.tmj"}, R"({"name": "Wide", "children": [)" + children + ", " + children + "]}"));
+  content.Write("levels/l.tmj",
+                ContentFixture::Map(1, 1, "0", OneObject("") + R"(, {"id": 2, "type": "Probe", "x": 0, "y": 0})"));
+  TestScene test;
+  SceneLoader loader(content.dir());
+  EXPECT_EQ(loader.Load(test.scene()),
+            (std::vector<std::string>{"game.scene.json: object \"/Wide/c\": the file builds more than 20000 objects",
+                                      "levels/l.tmj: bad Tiled map: the level holds more than 20000 objects"}));
+}
 
 TEST(ContentPathTest, KeepsEveryPathInsideTheContentFolder) {
   struct Case {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 
 #include "platform/input/ScriptParser.h"
 
@@ -34,7 +35,7 @@ TEST(ScriptParser, ReadsEveryVerb) {
       {"42 click Level#2", 42, ScriptVerb::CLICK, 0, ScriptAction::PRESS, "Level#2", 0},
       {"9 joystick -0.5", 9, ScriptVerb::JOYSTICK, 0, ScriptAction::PRESS, "", -0.5f},
       {"9 joystick 1", 9, ScriptVerb::JOYSTICK, 0, ScriptAction::PRESS, "", 1},
-      {"9000000000 quit\r", 9000000000, ScriptVerb::QUIT, 0, ScriptAction::PRESS, "", 0},
+      {"1000000 quit\r", 1000000, ScriptVerb::QUIT, 0, ScriptAction::PRESS, "", 0},
   };
   for (const auto& c : cases) {
     const auto result = ScriptParser::Parse(c.line, "run.txt");
@@ -72,12 +73,15 @@ TEST(ScriptParser, SkipsCommentsAndBlankLinesAndSortsByFrameKeepingFileOrder) {
 }
 
 TEST(ScriptParser, EachBadLineGivesOneErrorNamingFileAndLine) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"x key q press", "run.txt:1: bad frame number \"x\" (expected a whole number from 0)"},
-      {"-1 quit", "run.txt:1: bad frame number \"-1\" (expected a whole number from 0)"},
-      {"1.5 quit", "run.txt:1: bad frame number \"1.5\" (expected a whole number from 0)"},
+  const std::pair<std::string, std::string> cases[] = {
+      {"3000000000 quit", "run.txt:1: bad frame number \"3000000000\" (expected a whole number from 0 to 1000000)"},
+      {"1000001 quit", "run.txt:1: bad frame number \"1000001\" (expected a whole number from 0 to 1000000)"},
+      {"3 click " + std::string(5000, 'A'), "run.txt:1: the line is longer than 4096 characters"},
+      {"x key q press", "run.txt:1: bad frame number \"x\" (expected a whole number from 0 to 1000000)"},
+      {"-1 quit", "run.txt:1: bad frame number \"-1\" (expected a whole number from 0 to 1000000)"},
+      {"1.5 quit", "run.txt:1: bad frame number \"1.5\" (expected a whole number from 0 to 1000000)"},
       {"99999999999999999999 quit",
-       "run.txt:1: bad frame number \"99999999999999999999\" (expected a whole number from 0)"},
+       "run.txt:1: bad frame number \"99999999999999999999\" (expected a whole number from 0 to 1000000)"},
       {"3", "run.txt:1: missing verb after the frame number"},
       {"3 jump", "run.txt:1: unknown verb \"jump\" (expected key, pad, click, joystick or quit)"},
       {"3 Key q press", "run.txt:1: unknown verb \"Key\" (expected key, pad, click, joystick or quit)"},

@@ -252,6 +252,26 @@ TEST_F(SpriteAtlasTest, UnreadableReplacementKeepsTheBakedSprite) {
   EXPECT_EQ(atlas.PageCount(), 1);
 }
 
+// Replacement pictures follow the content folder's rule and a size cap: each refusal
+// keeps the baked sprite and names the picture.
+TEST_F(SpriteAtlasTest, ReplacementsOutsideTheContentOrTooLargeAreRefused) {
+  dir.Write("atlas.json", VALID_INDEX);
+  ASSERT_TRUE(Image(SpriteAtlas::MAX_OVERRIDE_SIDE + 1, 1).SavePng(dir / "content/art/coin.png"));
+  ASSERT_TRUE(Image(4, 4).SavePng(dir / "outside/crate.png"));
+  std::filesystem::create_symlink(dir / "outside/crate.png", dir / "content/art/crate.png");
+  EXPECT_EQ(
+      atlas.Load(dir / "atlas.json", dir / "content"),
+      (std::vector<std::string>{"art/coin.png: image is 4097x1, larger than 4096 per side; keeping the baked sprite",
+                                "art/crate.png: the file lies outside the content folder; keeping the baked sprite"}));
+  EXPECT_EQ(atlas.PageCount(), 1);
+
+  std::filesystem::remove_all(dir / "content/art");
+  std::filesystem::create_symlink(dir / "outside", dir / "content/art");
+  EXPECT_EQ(atlas.Load(dir / "atlas.json", dir / "content"),
+            std::vector<std::string>{"art: the file lies outside the content folder; keeping every baked sprite"});
+  EXPECT_EQ(atlas.Find("crate")->page, 0);
+}
+
 TEST_F(SpriteAtlasTest, SurvivesArbitraryBytes) {
   std::string junk = VALID_INDEX;
   // Corrupt the index byte by byte; loading must report, never crash.

@@ -1,0 +1,146 @@
+#include "platform/core/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ErrorText(int error) { return std::strerror(error); }
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+AtomicFile::ReadResult AtomicFile::Read(const fs::path& path, std::uintmax_t maxBytes) {
+  ReadResult result;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    result.status = errno == ENOENT ? ReadStatus::MISSING : ReadStatus::UNREADABLE;
+    result.error = ErrorText(errno);
+    return result;
+  }
+  // Opening a FIFO for reading waits for a writer, and a device may never end: only
+  // regular files are opened, and non-blocking in case one was swapped in meanwhile.
+  if (!S_ISREG(info.st_mode)) {
+    result.status = ReadStatus::NOT_REGULAR;
+    result.error = "not a regular file";
+    return result;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    result.status = ReadStatus::UNREADABLE;
+    result.error = ErrorText(errno);
+    return result;
+  }
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    result.status = ReadStatus::NOT_REGULAR;
+    result.error = "not a regular file";
+    return result;
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    result.status = ReadStatus::TOO_LARGE;
+    result.error = std::to_string(info.st_size) + " bytes, more than " + std::to_string(maxBytes);
+    return result;
+  }
+  // The file may grow while it is read: never take more than the cap.
+  char buffer[64 * 1024];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.status = ReadStatus::UNREADABLE;
+      result.error = ErrorText(errno);
+      result.text.clear();
+      break;
+    }
+    if (n == 0) break;
+    result.text.append(buffer, static_cast<size_t>(n));
+    if (result.text.size() > maxBytes) {
+      result.status = ReadStatus::TOO_LARGE;
+      result.error = "more than " + std::to_string(maxBytes) + " bytes";
+      result.text.clear();
+      break;
+    }
+  }
+  ::close(fd);
+  if (result.error.empty()) result.status = ReadStatus::OK;
+  return result;
+}
+
+std::string AtomicFile::TemporaryPrefix(const std::string& name) { return name + ".tmp-"; }
+
+bool AtomicFile::Replace(const fs::path& folder, const std::string& name, const std::string& text, std::string& error) {
+  static std::atomic<unsigned> counter{0};
+  const fs::path target = folder / name;
+  fs::path temp;
+  int fd = -1;
+  // O_EXCL | O_NOFOLLOW: a file or symlink planted at the temporary name is never
+  // written through; another name is tried instead.
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = folder / (TemporaryPrefix(name) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    error = "cannot create a temporary file in " + folder.string() + " (" + ErrorText(errno) + ")";
+    return false;
+  }
+  const bool written = WriteAll(fd, text);
+  const int writeErrno = errno;
+  const bool synced = written && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!written || !synced) {
+    error = "cannot write " + temp.string() + " (" + ErrorText(written ? errno : writeErrno) + ")";
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    error = "cannot replace " + target.string() + " (" + ErrorText(errno) + ")";
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+int AtomicFile::RemoveTemporaries(const fs::path& folder, const std::string& name) {
+  const std::string prefix = TemporaryPrefix(name);
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    // unlink removes a planted symlink itself, never what it points at.
+    if (file.rfind(prefix, 0) == 0 && ::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+// Bad command lines and bad output paths fail at the start with a clear message,
+// and never destroy stored progress or content.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/Binary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cavekey::testing::FreshFolder;
+using cavekey::testing::ReadFile;
+using cavekey::testing::RunGame;
+using cavekey::testing::ShippedContent;
+using cavekey::testing::WriteFile;
+
+class CommandLineSafetyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    save = folder / "save";
+    WriteFile(save / "settings.json", "{\"coin_counter_pref\": 400}");
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  fs::path folder;
+  fs::path save;
+};
+
+TEST_F(CommandLineSafetyTest, OutputPathsThatWouldDestroyProgressOrCantBeWrittenFailAtStart) {
+  const std::string settingsFile = (save / "settings.json").string();
+  const std::string missingFolder = (folder / "no" / "such" / "file").string();
+  fs::create_directories(folder / "ro");
+  WriteFile(folder / "plainfile", "x");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--log", settingsFile}, "is the game's settings file"},
+      {{"--state-out", settingsFile}, "is the game's settings file"},
+      {{"--log", (ShippedContent() / "game.scene.json").string()}, "inside the content folder"},
+      {{"--trace", (ShippedContent() / "levels" / "new.jsonl").string()}, "inside the content folder"},
+      {{"--trace", missingFolder}, "cannot write"},
+      {{"--state-out", missingFolder}, "cannot write"},
+      {{"--log", missingFolder}, "cannot write"},
+      {{"--screenshot-dir", (folder / "plainfile").string()}, "not a folder"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless", "--frames", "5", "--save-dir", save.string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto run = RunGame(args);
+    EXPECT_NE(run.status, 0) << c.args[0] << " " << c.args[1];
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(ReadFile(save / "settings.json"), "{\"coin_counter_pref\": 400}");
+  EXPECT_FALSE(fs::exists(ShippedContent() / "levels" / "new.jsonl"));
+}
+
+TEST_F(CommandLineSafetyTest, AFlagMissingItsValueNeverTakesTheNextFlag) {
+  const auto run = RunGame({"--headless", "--frames", "--save-dir", save.string()});
+  EXPECT_EQ(run.status, 64) << run.output;
+  EXPECT_NE(run.output.find("--frames needs a value"), std::string::npos) << run.output;
+  const auto last = RunGame({"--headless", "--save-dir"});
+  EXPECT_EQ(last.status, 64) << last.output;
+  EXPECT_NE(last.output.find("--save-dir needs a value"), std::string::npos) << last.output;
+}
+
+}  // namespace
+
+namespace {
+
+// In play a broken replacement picture keeps its baked sprite; --check calls it a fault.
+TEST_F(CommandLineSafetyTest, CheckReportsABrokenReplacementPicture) {
+  const fs::path content = folder / "content";
+  fs::copy(ShippedContent(), content, fs::copy_options::recursive);
+  WriteFile(content / "art" / "arrow.png", "not a picture");
+  const auto check = RunGame({"--check", "--content", content.string()});
+  EXPECT_EQ(check.status, 2) << check.output;
+  EXPECT_NE(check.output.find("art/arrow.png: not a PNG image"), std::string::npos) << check.output;
+  const auto play =
+      RunGame({"--headless", "--frames", "2", "--content", content.string(), "--save-dir", save.string()});
+  EXPECT_EQ(play.status, 0) << play.output;
+}
+
+}  // namespace
