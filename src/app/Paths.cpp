@@ -34,6 +34,7 @@ Paths Paths::Find(const std::string& contentOption, const std::string& saveOptio
   }
   p.atlasIndex = exeDir / "art" / "atlas.json";
   p.font = exeDir / "fonts" / "DejaVuSans.ttf";
+  p.sounds = exeDir / "sounds";
   if (!saveOption.empty()) {
     p.saveDir = saveOption;
   } else if (char* pref = SDL_GetPrefPath("CaveKey", "CaveKey")) {

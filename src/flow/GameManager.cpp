@@ -4,12 +4,14 @@
 
 #include "flow/Constants.h"
 #include "flow/PlayerNames.h"
+#include "flow/SoundNames.h"
 #include "platform/ads/AdFieldTraits.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/AdUnitIds.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/InitializationStatus.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Validator.h"
@@ -177,6 +179,7 @@ void GameManager::LevelWin() {
   Show(levelWinPanel, true);
   Show(player, false);
   if (GameObject* level = LevelAt(currentLevel)) level->SetActive(false);
+  platform::Audio::PlayInterface(scene(), SoundNames::WIN);
 }
 
 bool GameManager::IsLastLevel() const { return currentLevel >= static_cast<int>(levelsList.size()) - 1; }
@@ -208,6 +211,7 @@ void GameManager::LevelFailed() {
   gameState = GameState::LEVEL_FAILED;
   if (GameObject* level = LevelAt(currentLevel)) level->SetActive(false);
   Show(player, false);
+  platform::Audio::PlayInterface(scene(), SoundNames::FAILURE);
   RunAdvertCadence();
 }
 

@@ -6,6 +6,7 @@
 #include "player/BowController.h"
 #include "player/CharacterController2D.h"
 #include "player/CharacterManager.h"
+#include "player/FootstepSounds.h"
 #include "player/PlayerHealthManager.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterPlayerTypes(platform::TypeRegistry& registry) {
   registry.Add<ArrowController>("ArrowController");
   registry.Add<BowController>("BowController");
   registry.Add<ArrowList>("ArrowList");
+  registry.Add<FootstepSounds>("FootstepSounds");
 }
 
 }  // namespace game

@@ -1,0 +1,91 @@
+#include "sound/Filters.h"
+#include "sound/SoundBook.h"
+#include "sound/SoundKit.h"
+
+namespace game::sound {
+namespace {
+
+Samples Footstep() {
+  Samples s = Hiss(0.05, 150, 1400, 11, 0.001, 0.025);
+  MixInto(s, Thump(140, 70, 0.05, 0.8), 0);
+  return Finish(s, 0.5);
+}
+
+Samples Jump() {
+  Note n;
+  n.wave = Wave::SQUARE;
+  n.duty = 0.25;
+  n.startHz = 210;
+  n.endHz = 640;
+  n.seconds = 0.14;
+  n.gain = 0.5;
+  n.envelope = {0.004, 0.12, 0.3, 0.04};
+  Samples s = Render(n);
+  LowPass(s, 3500);
+  MixInto(s, Hiss(0.06, 400, 3000, 12, 0.002, 0.03), 0, 0.4);
+  return Finish(s, 0.55);
+}
+
+Samples Land() {
+  Samples s = Thump(110, 45, 0.12);
+  MixInto(s, Hiss(0.1, 100, 900, 13, 0.001, 0.04), 0, 0.9);
+  return Finish(s, 0.7);
+}
+
+Samples SwordSwing() {
+  Samples s = Whoosh(0.22, 700, 4200, 14);
+  return Finish(s, 0.6);
+}
+
+Samples BowShot() {
+  // The string lets go: a low twang and the arrow's hiss leaving.
+  Note twang;
+  twang.wave = Wave::TRIANGLE;
+  twang.startHz = 190;
+  twang.endHz = 150;
+  twang.seconds = 0.18;
+  twang.vibratoHz = 30;
+  twang.vibratoDepth = 0.5;
+  twang.envelope = {0.001, 0.07, 0, 0.05};
+  Samples s = Render(twang);
+  MixInto(s, Whoosh(0.16, 2500, 900, 15), 0.01, 0.6);
+  return Finish(s, 0.6);
+}
+
+Samples HeroHurt() {
+  Note n;
+  n.wave = Wave::SQUARE;
+  n.duty = 0.4;
+  n.startHz = 520;
+  n.endHz = 230;
+  n.seconds = 0.16;
+  n.vibratoHz = 28;
+  n.vibratoDepth = 0.8;
+  n.gain = 0.5;
+  n.envelope = {0.003, 0.12, 0.2, 0.05};
+  Samples s = Render(n);
+  LowPass(s, 2800);
+  MixInto(s, Hiss(0.05, 500, 5000, 16, 0.001, 0.02), 0, 0.5);
+  return Finish(s, 0.65);
+}
+
+Samples HeroDeath() {
+  Samples s = Jingle({67, 63, 60, 55}, 0.16, 0.3);
+  MixInto(s, Thump(90, 35, 0.3), 0.6, 0.8);
+  return Finish(s, 0.65);
+}
+
+void Register(SoundBook& book) {
+  book.Add("footstep", Footstep);
+  book.Add("jump", Jump);
+  book.Add("land", Land);
+  book.Add("sword_swing", SwordSwing);
+  book.Add("bow_shot", BowShot);
+  book.Add("hero_hurt", HeroHurt);
+  book.Add("hero_death", HeroDeath);
+}
+
+const SoundSet HERO("hero", Register);
+
+}  // namespace
+}  // namespace game::sound
