@@ -103,7 +103,7 @@ std::optional<std::string> PlayerOptions::Conflict(const platform::Settings& s, 
     if (other == action) continue;
     const std::vector<int32_t>* keys = ActionKeys(b, other);
     if (keys && std::find(keys->begin(), keys->end(), key) != keys->end()) {
-      return KeyName(key) + " is already " + ACTION_NAMES[static_cast<size_t>(other)];
+      return KeyName(key) + " is already used for " + ACTION_NAMES[static_cast<size_t>(other)];
     }
   }
   return std::nullopt;

@@ -48,6 +48,8 @@ void SettingsPanelController::Describe(platform::TypeBuilder<SettingsPanelContro
   t.Field("messageText", &C::messageText);
   t.Private("listening", &C::listening_);
   t.Private("openedFromPause", &C::openedFromPause_);
+  t.Private("heardMusic", &C::heardMusic_);
+  t.Private("heardEffects", &C::heardEffects_);
   t.Operation("ClickOnSettings", &C::ClickOnSettings);
   t.Operation("ClickOnSettingsBack", &C::ClickOnSettingsBack);
   t.Operation("ClickOnMusicDown", &C::ClickOnMusicDown);
@@ -79,6 +81,12 @@ void SettingsPanelController::ClickOnSettings() {
 
 void SettingsPanelController::ClickOnSettingsBack() {
   StopListening();
+  // A slider let go on this very frame is still stored.
+  ReadSliders();
+  const platform::Settings& s = scene().settings();
+  if (heardMusic_ != PlayerOptions::MusicVolume(s) || heardEffects_ != PlayerOptions::EffectsVolume(s)) {
+    SetVolumes(heardMusic_, heardEffects_);
+  }
   Show(panel, false);
   Show(openedFromPause_ ? pausePanel : startPanel, true);
 }
@@ -120,8 +128,17 @@ void SettingsPanelController::ReadSliders() {
     const platform::Slider* sl = slider.Get();
     return sl ? static_cast<int>(std::lround(sl->value())) : current;
   };
-  const int music = read(musicSlider, PlayerOptions::MusicVolume(s));
-  const int effects = read(effectsSlider, PlayerOptions::EffectsVolume(s));
+  const int music = read(musicSlider, heardMusic_);
+  const int effects = read(effectsSlider, heardEffects_);
+  if (music != heardMusic_ || effects != heardEffects_) {
+    // Heard at once while the slider moves; stored once it rests, not every frame of a drag.
+    heardMusic_ = music;
+    heardEffects_ = effects;
+    if (platform::Audio* audio = platform::Audio::Of(scene())) audio->SetVolumes(music, effects);
+    Write(musicText, std::to_string(music) + "%");
+    Write(effectsText, std::to_string(effects) + "%");
+    return;
+  }
   if (music != PlayerOptions::MusicVolume(s) || effects != PlayerOptions::EffectsVolume(s)) SetVolumes(music, effects);
 }
 
@@ -216,6 +233,8 @@ void SettingsPanelController::Refresh() {
   const platform::Settings& s = scene().settings();
   const int music = PlayerOptions::MusicVolume(s);
   const int effects = PlayerOptions::EffectsVolume(s);
+  heardMusic_ = music;
+  heardEffects_ = effects;
   Write(musicText, std::to_string(music) + "%");
   Write(effectsText, std::to_string(effects) + "%");
   if (platform::Slider* slider = musicSlider.Get()) slider->SetValue(static_cast<float>(music));

@@ -68,6 +68,9 @@ class SettingsPanelController : public platform::Behaviour {
 
   int listening_ = -1;
   bool openedFromPause_ = false;
+  // The volumes playing now; they run ahead of the stored ones during a drag.
+  int heardMusic_ = -1;
+  int heardEffects_ = -1;
 };
 
 }  // namespace game

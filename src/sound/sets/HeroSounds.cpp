@@ -70,8 +70,22 @@ Samples HeroHurt() {
 }
 
 Samples HeroDeath() {
-  Samples s = Jingle({67, 63, 60, 55}, 0.16, 0.3);
-  MixInto(s, Thump(90, 35, 0.3), 0.6, 0.8);
+  // A long falling cry and the body hitting the ground; no melody, so the failure
+  // jingle that follows never clashes with it.
+  Note cry;
+  cry.wave = Wave::SQUARE;
+  cry.duty = 0.35;
+  cry.startHz = 620;
+  cry.endHz = 140;
+  cry.seconds = 0.42;
+  cry.vibratoHz = 16;
+  cry.vibratoDepth = 0.9;
+  cry.gain = 0.5;
+  cry.envelope = {0.004, 0.3, 0.4, 0.08};
+  Samples s = Render(cry);
+  LowPass(s, 2200);
+  MixInto(s, Thump(95, 35, 0.3), 0.38, 1.0);
+  MixInto(s, Hiss(0.18, 80, 900, 17, 0.002, 0.08), 0.38, 0.6);
   return Finish(s, 0.65);
 }
 
