@@ -131,6 +131,8 @@ void Mixer::MixVoice(Voice& v, float* stereo, int frames, const std::array<float
   const double length = static_cast<double>(s.size());
   const bool loop = v.clip->loop;
   const float bus = busGain[Index(v.bus)];
+  const float left = v.left;
+  const float right = v.right;
   for (int i = 0; i < frames; ++i) {
     if (v.position >= length) {
       if (!loop) {
@@ -142,10 +144,9 @@ void Mixer::MixVoice(Voice& v, float* stereo, int frames, const std::array<float
     const size_t at = static_cast<size_t>(v.position);
     const float frac = static_cast<float>(v.position - static_cast<double>(at));
     const size_t next = at + 1 < s.size() ? at + 1 : (loop ? 0 : at);
-    const float sample = (s[at] + (s[next] - s[at]) * frac) * bus * v.fade;
-    stereo[2 * i] += sample * v.left;
-    stereo[2 * i + 1] += sample * v.right;
+    float sample = (s[at] + (s[next] - s[at]) * frac) * bus;
     v.position += v.step;
+    // Only music fades; everything else skips this.
     if (v.fade != v.fadeTarget) {
       v.fade = v.fade < v.fadeTarget ? std::min(v.fadeTarget, v.fade + v.fadeStep)
                                      : std::max(v.fadeTarget, v.fade - v.fadeStep);
@@ -154,6 +155,9 @@ void Mixer::MixVoice(Voice& v, float* stereo, int frames, const std::array<float
         return;
       }
     }
+    sample *= v.fade;
+    stereo[2 * i] += sample * left;
+    stereo[2 * i + 1] += sample * right;
   }
 }
 

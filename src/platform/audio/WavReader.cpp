@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace platform {
@@ -46,11 +45,13 @@ std::optional<SoundClip> WavReader::Decode(std::span<const uint8_t> b, std::stri
       clip.sampleRate = rate;
       const size_t frames = size / (2u * static_cast<size_t>(channels));
       clip.samples.resize(frames);
+      const uint8_t* data = b.data() + body;
+      const size_t step = 2u * static_cast<size_t>(channels);
       for (size_t i = 0; i < frames; ++i) {
         float sum = 0;
-        for (int c = 0; c < channels; ++c) {
-          const auto raw =
-              static_cast<int16_t>(Read(b, body + (i * static_cast<size_t>(channels) + static_cast<size_t>(c)) * 2, 2));
+        for (size_t c = 0; c < static_cast<size_t>(channels); ++c) {
+          const uint8_t* pcm = data + i * step + 2 * c;
+          const auto raw = static_cast<int16_t>(static_cast<uint16_t>(pcm[0] | (pcm[1] << 8)));
           sum += static_cast<float>(raw) / 32768.0f;
         }
         clip.samples[i] = sum / static_cast<float>(channels);
@@ -63,9 +64,13 @@ std::optional<SoundClip> WavReader::Decode(std::span<const uint8_t> b, std::stri
 }
 
 std::optional<SoundClip> WavReader::ReadFile(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return Fail(error, "cannot be opened");
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    return Fail(error, "cannot be read");
+  }
   return Decode(bytes, error);
 }
 
