@@ -7,27 +7,27 @@ namespace game::sound {
 namespace {
 
 Samples Lead(double hz, double seconds) {
-  Note n;
-  n.wave = Wave::SQUARE;
-  n.duty = 0.25;
-  n.startHz = n.endHz = hz;
-  n.seconds = seconds * 0.92;
-  n.vibratoHz = 5;
-  n.vibratoDepth = seconds > 0.4 ? 0.12 : 0;
-  n.gain = 0.3;
-  n.envelope = {0.01, 0.2, 0.6, 0.08};
+  Note n{.wave = Wave::SQUARE,
+         .startHz = hz,
+         .endHz = hz,
+         .seconds = seconds * 0.92,
+         .gain = 0.3,
+         .duty = 0.25,
+         .vibratoHz = 5,
+         .vibratoDepth = seconds > 0.4 ? 0.12 : 0,
+         .envelope = {0.01, 0.2, 0.6, 0.08}};
   Samples s = Render(n);
   LowPass(s, 3200);
   return s;
 }
 
 Samples Bass(double hz, double seconds) {
-  Note n;
-  n.wave = Wave::TRIANGLE;
-  n.startHz = n.endHz = hz;
-  n.seconds = seconds * 0.9;
-  n.gain = 0.55;
-  n.envelope = {0.005, 0.3, 0.7, 0.05};
+  Note n{.wave = Wave::TRIANGLE,
+         .startHz = hz,
+         .endHz = hz,
+         .seconds = seconds * 0.9,
+         .gain = 0.55,
+         .envelope = {0.005, 0.3, 0.7, 0.05}};
   Samples s = Render(n);
   Note edge = n;
   edge.wave = Wave::SQUARE;
@@ -40,12 +40,12 @@ Samples Bass(double hz, double seconds) {
 Samples Pad(double hz, double seconds) {
   Samples s;
   for (double detune : {0.996, 1.004}) {
-    Note n;
-    n.wave = Wave::SAW;
-    n.startHz = n.endHz = hz * detune;
-    n.seconds = seconds;
-    n.gain = 0.14;
-    n.envelope = {0.25, 0.6, 0.7, 0.5};
+    Note n{.wave = Wave::SAW,
+           .startHz = hz * detune,
+           .endHz = hz * detune,
+           .seconds = seconds,
+           .gain = 0.14,
+           .envelope = {0.25, 0.6, 0.7, 0.5}};
     MixInto(s, Render(n), 0);
   }
   LowPass(s, 900);
@@ -54,12 +54,12 @@ Samples Pad(double hz, double seconds) {
 }
 
 Samples Pluck(double hz, double seconds) {
-  Note n;
-  n.wave = Wave::TRIANGLE;
-  n.startHz = n.endHz = hz;
-  n.seconds = seconds;
-  n.gain = 0.35;
-  n.envelope = {0.002, 0.12, 0.1, 0.1};
+  Note n{.wave = Wave::TRIANGLE,
+         .startHz = hz,
+         .endHz = hz,
+         .seconds = seconds,
+         .gain = 0.35,
+         .envelope = {0.002, 0.12, 0.1, 0.1}};
   return Render(n);
 }
 
@@ -68,11 +68,11 @@ Samples Bell(double hz, double seconds) {
   const double partials[] = {1, 2, 3.01};
   const double gains[] = {0.3, 0.12, 0.05};
   for (int i = 0; i < 3; ++i) {
-    Note n;
-    n.startHz = n.endHz = hz * partials[i];
-    n.seconds = seconds;
-    n.gain = gains[i];
-    n.envelope = {0.003, 0.5 / (1 + i), 0, 0.3};
+    Note n{.startHz = hz * partials[i],
+           .endHz = hz * partials[i],
+           .seconds = seconds,
+           .gain = gains[i],
+           .envelope = {0.003, 0.5 / (1 + i), 0, 0.3}};
     MixInto(s, Render(n), 0);
   }
   return s;

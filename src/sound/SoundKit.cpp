@@ -13,33 +13,27 @@ Samples Finish(Samples samples, double peak) {
 }
 
 Samples Thump(double startHz, double endHz, double seconds, double gain) {
-  Note n;
-  n.startHz = startHz;
-  n.endHz = endHz;
-  n.seconds = seconds;
-  n.gain = gain;
-  n.envelope = {0.002, seconds * 0.45, 0, seconds * 0.3};
+  Note n{.startHz = startHz,
+         .endHz = endHz,
+         .seconds = seconds,
+         .gain = gain,
+         .envelope = {0.002, seconds * 0.45, 0, seconds * 0.3}};
   return Render(n);
 }
 
 Samples Hiss(double seconds, double lowHz, double highHz, uint32_t seed, double attack, double decay) {
-  Note n;
-  n.wave = Wave::NOISE;
-  n.seconds = seconds;
-  n.seed = seed;
-  n.envelope = {attack, decay, 0, decay * 0.5};
+  Note n{.wave = Wave::NOISE, .seconds = seconds, .envelope = {attack, decay, 0, decay * 0.5}, .seed = seed};
   Samples s = Render(n);
   BandPass(s, lowHz, highHz);
   return s;
 }
 
 Samples Whoosh(double seconds, double startHz, double endHz, uint32_t seed) {
-  Note n;
-  n.wave = Wave::NOISE;
-  n.seconds = seconds;
-  n.seed = seed;
   // Swells to the middle of the swing, then dies away.
-  n.envelope = {seconds * 0.45, seconds * 0.25, 0, seconds * 0.2};
+  Note n{.wave = Wave::NOISE,
+         .seconds = seconds,
+         .envelope = {seconds * 0.45, seconds * 0.25, 0, seconds * 0.2},
+         .seed = seed};
   Samples s = Render(n);
   HighPass(s, 250);
   LowPassSweep(s, startHz, endHz);
@@ -51,12 +45,12 @@ Samples Chime(std::initializer_list<double> midi, double spacing, double ring, W
   Samples out;
   double at = 0;
   for (double m : midi) {
-    Note n;
-    n.wave = wave;
-    n.startHz = n.endHz = NoteHz(m);
-    n.seconds = spacing;
-    n.gain = 0.6;
-    n.envelope = {0.003, ring, 0.0, ring * 0.5};
+    Note n{.wave = wave,
+           .startHz = NoteHz(m),
+           .endHz = NoteHz(m),
+           .seconds = spacing,
+           .gain = 0.6,
+           .envelope = {0.003, ring, 0.0, ring * 0.5}};
     MixInto(out, Render(n), at);
     // An octave partial, quieter, for the bell colour.
     n.startHz = n.endHz = NoteHz(m + 12);
@@ -91,22 +85,22 @@ Samples Jingle(std::initializer_list<double> midi, double noteSeconds, double du
   std::size_t i = 0;
   for (double m : midi) {
     const bool last = ++i == midi.size();
-    Note lead;
-    lead.wave = Wave::SQUARE;
-    lead.duty = duty;
-    lead.startHz = lead.endHz = NoteHz(m);
-    lead.seconds = last ? noteSeconds * 3 : noteSeconds * 0.9;
-    lead.gain = 0.35;
-    lead.vibratoHz = last ? 5.5 : 0;
-    lead.vibratoDepth = last ? 0.15 : 0;
-    lead.envelope = {0.005, 0.25, 0.55, 0.12};
+    Note lead{.wave = Wave::SQUARE,
+              .startHz = NoteHz(m),
+              .endHz = NoteHz(m),
+              .seconds = last ? noteSeconds * 3 : noteSeconds * 0.9,
+              .gain = 0.35,
+              .duty = duty,
+              .vibratoHz = last ? 5.5 : 0,
+              .vibratoDepth = last ? 0.15 : 0,
+              .envelope = {0.005, 0.25, 0.55, 0.12}};
     MixInto(out, Render(lead), at);
-    Note bass;
-    bass.wave = Wave::TRIANGLE;
-    bass.startHz = bass.endHz = NoteHz(m - 24);
-    bass.seconds = lead.seconds;
-    bass.gain = 0.4;
-    bass.envelope = {0.005, 0.3, 0.5, 0.1};
+    Note bass{.wave = Wave::TRIANGLE,
+              .startHz = NoteHz(m - 24),
+              .endHz = NoteHz(m - 24),
+              .seconds = lead.seconds,
+              .gain = 0.4,
+              .envelope = {0.005, 0.3, 0.5, 0.1}};
     MixInto(out, Render(bass), at);
     at += noteSeconds;
   }
@@ -115,23 +109,18 @@ Samples Jingle(std::initializer_list<double> midi, double noteSeconds, double du
 }
 
 Samples Rumble(double seconds, double baseHz, uint32_t seed) {
-  Note n;
-  n.wave = Wave::NOISE;
-  n.seconds = seconds;
-  n.seed = seed;
-  n.envelope = {seconds * 0.2, seconds, 0.8, 0.15};
+  Note n{.wave = Wave::NOISE, .seconds = seconds, .envelope = {seconds * 0.2, seconds, 0.8, 0.15}, .seed = seed};
   Samples out = Render(n);
   LowPass(out, baseHz * 4);
   LowPass(out, baseHz * 4);
-  Note drone;
-  drone.wave = Wave::SAW;
-  drone.startHz = baseHz;
-  drone.endHz = baseHz * 1.12;
-  drone.seconds = seconds;
-  drone.gain = 0.25;
-  drone.vibratoHz = 9;
-  drone.vibratoDepth = 0.6;
-  drone.envelope = n.envelope;
+  Note drone{.wave = Wave::SAW,
+             .startHz = baseHz,
+             .endHz = baseHz * 1.12,
+             .seconds = seconds,
+             .gain = 0.25,
+             .vibratoHz = 9,
+             .vibratoDepth = 0.6,
+             .envelope = n.envelope};
   Samples grind = Render(drone);
   LowPass(grind, baseHz * 6);
   MixInto(out, grind, 0);

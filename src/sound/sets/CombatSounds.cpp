@@ -19,15 +19,14 @@ Samples ArrowHit() {
 
 // A gruff, buzzing grunt; pitch sets who it is.
 Samples Grunt(double startHz, double endHz, double seconds, uint32_t seed) {
-  Note n;
-  n.wave = Wave::SAW;
-  n.startHz = startHz;
-  n.endHz = endHz;
-  n.seconds = seconds;
-  n.vibratoHz = 22;
-  n.vibratoDepth = 0.7;
-  n.gain = 0.5;
-  n.envelope = {0.01, seconds * 0.8, 0.3, seconds * 0.4};
+  Note n{.wave = Wave::SAW,
+         .startHz = startHz,
+         .endHz = endHz,
+         .seconds = seconds,
+         .gain = 0.5,
+         .vibratoHz = 22,
+         .vibratoDepth = 0.7,
+         .envelope = {0.01, seconds * 0.8, 0.3, seconds * 0.4}};
   Samples s = Render(n);
   LowPass(s, 1600);
   LowPass(s, 2400);

@@ -18,21 +18,17 @@ Samples Failure() {
 }
 
 Samples UiFocus() {
-  Note n;
-  n.startHz = n.endHz = 1700;
-  n.seconds = 0.012;
-  n.envelope = {0.001, 0.015, 0, 0.01};
+  Note n{.startHz = 1700, .endHz = 1700, .seconds = 0.012, .envelope = {0.001, 0.015, 0, 0.01}};
   return Finish(Render(n), 0.3);
 }
 
 Samples UiPress() {
-  Note n;
-  n.wave = Wave::SQUARE;
-  n.duty = 0.3;
-  n.startHz = 660;
-  n.endHz = 990;
-  n.seconds = 0.05;
-  n.envelope = {0.001, 0.04, 0, 0.02};
+  Note n{.wave = Wave::SQUARE,
+         .startHz = 660,
+         .endHz = 990,
+         .seconds = 0.05,
+         .duty = 0.3,
+         .envelope = {0.001, 0.04, 0, 0.02}};
   Samples s = Render(n);
   LowPass(s, 4000);
   MixInto(s, Hiss(0.01, 2000, 8000, 51, 0.0005, 0.004), 0, 0.5);

@@ -12,14 +12,13 @@ Samples Footstep() {
 }
 
 Samples Jump() {
-  Note n;
-  n.wave = Wave::SQUARE;
-  n.duty = 0.25;
-  n.startHz = 210;
-  n.endHz = 640;
-  n.seconds = 0.14;
-  n.gain = 0.5;
-  n.envelope = {0.004, 0.12, 0.3, 0.04};
+  Note n{.wave = Wave::SQUARE,
+         .startHz = 210,
+         .endHz = 640,
+         .seconds = 0.14,
+         .gain = 0.5,
+         .duty = 0.25,
+         .envelope = {0.004, 0.12, 0.3, 0.04}};
   Samples s = Render(n);
   LowPass(s, 3500);
   MixInto(s, Hiss(0.06, 400, 3000, 12, 0.002, 0.03), 0, 0.4);
@@ -39,30 +38,28 @@ Samples SwordSwing() {
 
 Samples BowShot() {
   // The string lets go: a low twang and the arrow's hiss leaving.
-  Note twang;
-  twang.wave = Wave::TRIANGLE;
-  twang.startHz = 190;
-  twang.endHz = 150;
-  twang.seconds = 0.18;
-  twang.vibratoHz = 30;
-  twang.vibratoDepth = 0.5;
-  twang.envelope = {0.001, 0.07, 0, 0.05};
+  Note twang{.wave = Wave::TRIANGLE,
+             .startHz = 190,
+             .endHz = 150,
+             .seconds = 0.18,
+             .vibratoHz = 30,
+             .vibratoDepth = 0.5,
+             .envelope = {0.001, 0.07, 0, 0.05}};
   Samples s = Render(twang);
   MixInto(s, Whoosh(0.16, 2500, 900, 15), 0.01, 0.6);
   return Finish(s, 0.6);
 }
 
 Samples HeroHurt() {
-  Note n;
-  n.wave = Wave::SQUARE;
-  n.duty = 0.4;
-  n.startHz = 520;
-  n.endHz = 230;
-  n.seconds = 0.16;
-  n.vibratoHz = 28;
-  n.vibratoDepth = 0.8;
-  n.gain = 0.5;
-  n.envelope = {0.003, 0.12, 0.2, 0.05};
+  Note n{.wave = Wave::SQUARE,
+         .startHz = 520,
+         .endHz = 230,
+         .seconds = 0.16,
+         .gain = 0.5,
+         .duty = 0.4,
+         .vibratoHz = 28,
+         .vibratoDepth = 0.8,
+         .envelope = {0.003, 0.12, 0.2, 0.05}};
   Samples s = Render(n);
   LowPass(s, 2800);
   MixInto(s, Hiss(0.05, 500, 5000, 16, 0.001, 0.02), 0, 0.5);
@@ -72,16 +69,15 @@ Samples HeroHurt() {
 Samples HeroDeath() {
   // A long falling cry and the body hitting the ground; no melody, so the failure
   // jingle that follows never clashes with it.
-  Note cry;
-  cry.wave = Wave::SQUARE;
-  cry.duty = 0.35;
-  cry.startHz = 620;
-  cry.endHz = 140;
-  cry.seconds = 0.42;
-  cry.vibratoHz = 16;
-  cry.vibratoDepth = 0.9;
-  cry.gain = 0.5;
-  cry.envelope = {0.004, 0.3, 0.4, 0.08};
+  Note cry{.wave = Wave::SQUARE,
+           .startHz = 620,
+           .endHz = 140,
+           .seconds = 0.42,
+           .gain = 0.5,
+           .duty = 0.35,
+           .vibratoHz = 16,
+           .vibratoDepth = 0.9,
+           .envelope = {0.004, 0.3, 0.4, 0.08}};
   Samples s = Render(cry);
   LowPass(s, 2200);
   MixInto(s, Thump(95, 35, 0.3), 0.38, 1.0);

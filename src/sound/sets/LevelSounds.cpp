@@ -30,15 +30,14 @@ Samples CoinPickup() {
 
 Samples ChestOpen() {
   // The lid creaks up, then the treasure glints.
-  Note creak;
-  creak.wave = Wave::SAW;
-  creak.startHz = 95;
-  creak.endHz = 140;
-  creak.seconds = 0.35;
-  creak.vibratoHz = 14;
-  creak.vibratoDepth = 1.5;
-  creak.gain = 0.4;
-  creak.envelope = {0.05, 0.3, 0.6, 0.08};
+  Note creak{.wave = Wave::SAW,
+             .startHz = 95,
+             .endHz = 140,
+             .seconds = 0.35,
+             .gain = 0.4,
+             .vibratoHz = 14,
+             .vibratoDepth = 1.5,
+             .envelope = {0.05, 0.3, 0.6, 0.08}};
   Samples s = Render(creak);
   BandPass(s, 300, 1800);
   MixInto(s, Thump(130, 70, 0.1), 0.35, 0.8);
@@ -81,14 +80,13 @@ Samples HealthPickup() {
 }
 
 Samples BowPickup() {
-  Note twang;
-  twang.wave = Wave::TRIANGLE;
-  twang.startHz = 220;
-  twang.endHz = 200;
-  twang.seconds = 0.25;
-  twang.vibratoHz = 24;
-  twang.vibratoDepth = 0.4;
-  twang.envelope = {0.001, 0.15, 0, 0.08};
+  Note twang{.wave = Wave::TRIANGLE,
+             .startHz = 220,
+             .endHz = 200,
+             .seconds = 0.25,
+             .vibratoHz = 24,
+             .vibratoDepth = 0.4,
+             .envelope = {0.001, 0.15, 0, 0.08}};
   Samples s = Render(twang);
   MixInto(s, Chime({76, 81, 88}, 0.08, 0.3), 0.08, 0.7);
   return Finish(s, 0.6);
