@@ -20,14 +20,33 @@ class NoiseSource {
   uint32_t state_;
 };
 
-double Oscillate(Wave wave, double phase, double duty) {
+// Rounds off a step in the wave over the sample either side of it, so square and saw
+// waves don't alias into a hiss of mirrored partials (polynomial band-limited steps).
+double StepCorrection(double t, double dt) {
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1;
+  }
+  if (t > 1 - dt) {
+    t = (t - 1) / dt;
+    return t * t + t + t + 1;
+  }
+  return 0;
+}
+
+double Oscillate(Wave wave, double phase, double duty, double dt) {
   switch (wave) {
     case Wave::SINE:
       return std::sin(2 * std::numbers::pi * phase);
-    case Wave::SQUARE:
-      return phase < duty ? 1.0 : -1.0;
+    case Wave::SQUARE: {
+      double v = phase < duty ? 1.0 : -1.0;
+      v += StepCorrection(phase, dt);
+      v -= StepCorrection(std::fmod(phase + 1 - duty, 1.0), dt);
+      // Less the pulse's average, so narrow pulses carry no offset.
+      return v - (2 * duty - 1);
+    }
     case Wave::SAW:
-      return 2 * phase - 1;
+      return 2 * phase - 1 - StepCorrection(phase, dt);
     case Wave::TRIANGLE:
       return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
     case Wave::NOISE:
@@ -68,8 +87,9 @@ Samples Render(const Note& note) {
     if (note.vibratoDepth != 0) {
       hz *= std::pow(2.0, note.vibratoDepth * std::sin(2 * std::numbers::pi * note.vibratoHz * t) / 12);
     }
-    const double value = note.wave == Wave::NOISE ? noise.Next() : Oscillate(note.wave, phase, note.duty);
-    phase += hz / SAMPLE_RATE;
+    const double dt = std::min(0.5, hz / SAMPLE_RATE);
+    const double value = note.wave == Wave::NOISE ? noise.Next() : Oscillate(note.wave, phase, note.duty, dt);
+    phase += dt;
     phase -= std::floor(phase);
     out[i] = static_cast<float>(value * note.gain * Level(note.envelope, t, note.seconds));
   }

@@ -23,8 +23,23 @@ Samples CoinBurst() {
 }
 
 Samples CoinPickup() {
-  Samples s = Jingle({83, 88}, 0.07, 0.5);
+  // The classic two-note ting: a quick grace note up to a short ringing one.
+  Samples s;
+  const double notes[] = {83, 88};
+  const double lengths[] = {0.06, 0.16};
+  double at = 0;
+  for (int i = 0; i < 2; ++i) {
+    Note n{.wave = Wave::SQUARE,
+           .startHz = NoteHz(notes[i]),
+           .endHz = NoteHz(notes[i]),
+           .seconds = lengths[i],
+           .gain = 0.4,
+           .envelope = {0.002, 0.12, 0.25, 0.04}};
+    MixInto(s, Render(n), at);
+    at += lengths[0];
+  }
   HighPass(s, 500);
+  LowPass(s, 7000);
   return Finish(s, 0.5);
 }
 
