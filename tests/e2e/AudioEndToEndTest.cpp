@@ -160,12 +160,13 @@ TEST_F(AudioEndToEndTest, EventsStartTheirSoundsOnTheirFrames) {
 }
 
 TEST_F(AudioEndToEndTest, SettingsSurviveARelaunchAndTheReboundJumpKeyJumps) {
-  // Music 70 -> 50, effects 80 -> 90, full screen on, touch on and off again, jump on K
-  // after D (Move right's) is refused.
+  // Music 70 -> 50, effects 80 -> 90, full screen on, touch on and off again, Move right
+  // left alone with Escape, jump on K after D (Move right's) is refused.
   const Outcome set =
       Run("5 click SettingsButton\n10 click MusicDown\n12 click MusicDown\n14 click EffectsUp\n"
           "16 click FullscreenSwitch\n18 click TouchSwitch\n20 click TouchSwitch\n"
-          "22 click Key2Button\n25 key D press\n30 key K press\n35 click DoneButton\n",
+          "21 click Key1Button\n22 key Escape press\n"
+          "23 click Key2Button\n25 key D press\n30 key K press\n35 click DoneButton\n",
           40, 28);
   EXPECT_EQ(set.state["audio"]["music"], "music_menu");
   const json& stored = set.state["settings"];
@@ -177,6 +178,8 @@ TEST_F(AudioEndToEndTest, SettingsSurviveARelaunchAndTheReboundJumpKeyJumps) {
   ASSERT_EQ(set.trace.size(), 1u);
   const json& refused = set.trace.front();
   EXPECT_FALSE(refused["settings"].contains("keyJumpPref"));
+  EXPECT_FALSE(refused["settings"].contains("keyMoveRightPref"));
+  EXPECT_TRUE(Find(refused, "/Canvas/SettingsPanel")->at("active").get<bool>()) << "Escape only cancelled the key";
   const json* message = Find(refused, "/Canvas/SettingsPanel/Box/Message");
   ASSERT_NE(message, nullptr);
   EXPECT_EQ((*message)["components"]["TextLabel"]["text"], "D is already used for Move right; press another key");
