@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 
@@ -15,7 +18,7 @@ SoundBank Bank() {
   for (const char* name : {"jump", "coin", "theme"}) {
     SoundClip clip;
     clip.name = name;
-    clip.samples.assign(64, 0.5f);
+    clip.samples.assign(64, 0.25f);
     bank.Add(clip);
   }
   return bank;
@@ -102,6 +105,29 @@ TEST(AudioTest, MusicByNameAndSilentWithoutABank) {
   EXPECT_EQ(audio.music(), "theme") << "an unknown theme leaves the music alone";
   audio.StartMusic("");
   EXPECT_EQ(audio.mixer().music(), nullptr);
+}
+
+TEST(AudioTest, TheGamesClockAndFocusPauseTheRightSounds) {
+  const SoundBank bank = Bank();
+  Audio audio;
+  audio.UseBank(&bank);
+  audio.StartWorld("jump", {0, 0});
+  audio.StartInterface("coin");
+  std::vector<float> out(2 * 2048);
+  // Time scale 0: the pause panel's own sounds go on, the world's wait.
+  audio.Update(0, false);
+  audio.mixer().Mix(out.data(), 2048);
+  EXPECT_FLOAT_EQ(out[0], 0.25f);
+  EXPECT_EQ(audio.mixer().voiceCount(), 1u);
+  // Focus lost: nothing at all, even after the pause ends.
+  audio.Update(1, true);
+  audio.SetFrame(1);
+  audio.StartInterface("coin");
+  audio.mixer().Mix(out.data(), 2048);
+  EXPECT_EQ(out[0], 0.0f);
+  audio.Update(1, false);
+  audio.mixer().Mix(out.data(), 2048);
+  EXPECT_FLOAT_EQ(out[0], 0.5f) << "the world sound and the new one, where they were";
 }
 
 TEST(AudioTest, VolumesAreKeptAsPercentages) {
