@@ -1,6 +1,8 @@
 #include "app/FrameDriver.h"
 
 #include "app/Runtime.h"
+#include "flow/SoundNames.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/DrawPass.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/ui/Button.h"
@@ -15,20 +17,32 @@ struct FrameDriver::Ui {
 };
 
 FrameDriver::FrameDriver(Runtime& runtime)
-    : runtime_(runtime), ui_(std::make_unique<Ui>()), saveNotice_(runtime.settings().notSavingReason()) {}
+    : runtime_(runtime), ui_(std::make_unique<Ui>()), saveNotice_(runtime.settings().notSavingReason()) {
+  ui_->events.SetSounds(game::SoundNames::UI_FOCUS, game::SoundNames::UI_PRESS);
+}
 
 FrameDriver::~FrameDriver() = default;
 
-bool FrameDriver::Click(const std::string& objectName) { return ui_->events.ClickByName(runtime_.scene(), objectName); }
+bool FrameDriver::Click(const std::string& objectName) {
+  StampAudioFrame();
+  return ui_->events.ClickByName(runtime_.scene(), objectName);
+}
+
+void FrameDriver::StampAudioFrame() {
+  // Sounds started in this frame's input phase count as this frame's, like the scene's.
+  runtime_.audio().SetFrame(runtime_.scene().time().frameCount + 1);
+}
 
 void FrameDriver::Step(float frameSeconds) {
   const auto size = runtime_.screen().size();
   const platform::Vec2 pointerSpace =
       pointerWidth_ > 0 ? platform::Vec2(pointerWidth_, pointerHeight_)
                         : platform::Vec2(static_cast<float>(size.width), static_cast<float>(size.height));
+  StampAudioFrame();
   ui_->events.ProcessInput(runtime_.scene(), runtime_.input(), pointerSpace);
   runtime_.scene().Frame(frameSeconds);
   saveNotice_.Advance(frameSeconds);
+  runtime_.audio().Update(runtime_.scene().timeScale(), runtime_.input().focusLost());
 }
 
 void FrameDriver::Draw(platform::RenderDevice& device) {

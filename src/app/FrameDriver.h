@@ -33,6 +33,7 @@ class FrameDriver {
   void Draw(platform::RenderDevice& device);
 
  private:
+  void StampAudioFrame();
   struct Ui;
   Runtime& runtime_;
   std::unique_ptr<Ui> ui_;

@@ -89,6 +89,7 @@ int RunHeadless(const Options& options) {
   Runtime runtime(options);
   if (const int status = PrintFaults(runtime.Boot()); status != 0) return status;
 
+  runtime.log().Write("Audio: headless run; playing silent");
   FrameDriver driver(runtime);
   platform::ScriptPlayer player(script.events);
   std::unique_ptr<Screenshots> screenshots;

@@ -18,10 +18,10 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
   return "usage:\n"
-         "  cavekey [--log FILE|-]           play in a window (log: the save folder's cavekey.log)\n"
+         "  cavekey [--touch] [--no-sound] [--log FILE|-]   play in a window (log: the save folder's cavekey.log)\n"
          "  cavekey --headless [options]     run without a window, on a fixed frame clock\n"
          "    --frames N  --fps F  --script FILE  --seed N  --save-dir DIR  --content DIR\n"
-         "    --log FILE  --touch  --state-out FILE  --trace FILE  --trace-every N\n"
+         "    --log FILE  --touch  --no-sound  --state-out FILE  --trace FILE  --trace-every N\n"
          "    --screenshot-dir DIR  --screenshot-every N  --ads none|house|always-loaded\n"
          "  cavekey --check [--content DIR]  validate the content and exit\n";
 }
@@ -59,6 +59,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       check = true;
     } else if (arg == "--touch") {
       o.touch = true;
+    } else if (arg == "--no-sound") {
+      o.noSound = true;
     } else if (arg == "--help" || arg == "-h") {
       o.mode = RunMode::HELP;
       return result;

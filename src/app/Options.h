@@ -19,6 +19,8 @@ struct Options {
   std::string contentDir;
   std::string logFile;
   bool touch = false;
+  // No sound device and no sounds loaded.
+  bool noSound = false;
   std::string stateOut;
   std::string trace;
   int64_t traceEvery = 1;

@@ -52,6 +52,7 @@ Paths Paths::Find(const std::string& contentOption, const std::string& saveOptio
   }
   p.atlasIndex = dataDir / "art" / "atlas.json";
   p.font = dataDir / "fonts" / "DejaVuSans.ttf";
+  p.sounds = dataDir / "sounds";
   if (!saveOption.empty()) {
     p.saveDir = saveOption;
   } else if (char* pref = SDL_GetPrefPath("CaveKey", "CaveKey")) {

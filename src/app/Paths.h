@@ -11,6 +11,8 @@ struct Paths {
   std::filesystem::path content;
   std::filesystem::path atlasIndex;
   std::filesystem::path font;
+  // The synthesiser's output: sounds.json and the WAV files.
+  std::filesystem::path sounds;
   std::filesystem::path saveDir;
 
   // contentOption and saveOption come from the command line and may be empty.

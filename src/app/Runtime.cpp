@@ -4,7 +4,9 @@
 #include <system_error>
 
 #include "app/GameTypes.h"
+#include "flow/PlayerOptions.h"
 #include "platform/ads/AdsSdk.h"
+#include "platform/audio/Audio.h"
 #include "platform/data/GroundBuilder.h"
 #include "platform/data/PlatformTypes.h"
 #include "platform/data/SceneLoader.h"
@@ -54,6 +56,23 @@ void Runtime::LoadArt(bool decodeAhead) {
   if (decodeAhead) atlas_.StartDecoding();
 }
 
+void Runtime::LoadSounds() {
+  audio_ = std::make_unique<platform::Audio>(log_.get());
+  if (!options_.noSound) {
+    for (const std::string& problem : sounds_.Load(paths_.sounds)) log_->Write("Audio: " + problem);
+    audio_->UseBank(&sounds_);
+  }
+  services_.Set<platform::Audio>(audio_.get());
+}
+
+void Runtime::ApplyPlayerOptions() {
+  // The player's stored choices, before anything plays; --touch wins over the stored one.
+  game::PlayerOptions::ApplyVolumes(*settings_, audio_.get());
+  input_.SetBindings(game::PlayerOptions::Bindings(*settings_));
+  const auto touch = game::PlayerOptions::StoredFlag(*settings_, game::PlayerOptions::TOUCH_CONTROLS_PREF);
+  if (!options_.touch && touch) platform::Platform::SetTouchControls(*touch);
+}
+
 std::vector<std::string> Runtime::Boot(bool checkOnly) {
   platform::RegisterPlatformTypes();
   RegisterGameTypes();
@@ -68,6 +87,8 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
 
   platform::Platform::SetCurrent(options_.touch ? platform::RuntimePlatform::ANDROID
                                                 : platform::RuntimePlatform::OTHER);
+  LoadSounds();
+  if (!checkOnly) ApplyPlayerOptions();
   services_.Set<platform::Input>(&input_);
   services_.Set<platform::SpriteAtlas>(&atlas_);
   services_.Set<platform::Screen>(&screen_);

@@ -6,6 +6,7 @@
 
 #include "app/Options.h"
 #include "app/Paths.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/Font.h"
@@ -14,6 +15,7 @@
 
 namespace platform {
 class AdsSdk;
+class Audio;
 class SceneLoader;
 class TileLayerBuilder;
 }  // namespace platform
@@ -48,9 +50,13 @@ class Runtime {
   platform::SpriteAtlas& atlas() { return atlas_; }
   platform::Font* font() { return font_.get(); }
   platform::Screen& screen() { return screen_; }
+  platform::Audio& audio() { return *audio_; }
   float frameSeconds() const { return static_cast<float>(1.0 / options_.fps); }
 
  private:
+  void LoadSounds();
+  void ApplyPlayerOptions();
+
   Options options_;
   Paths paths_;
   std::unique_ptr<platform::Log> log_;
@@ -64,6 +70,8 @@ class Runtime {
   std::unique_ptr<platform::Font> font_;
   platform::Screen screen_;
   std::unique_ptr<platform::AdsSdk> ads_;
+  platform::SoundBank sounds_;
+  std::unique_ptr<platform::Audio> audio_;
   std::vector<std::unique_ptr<platform::TileLayerBuilder>> layerBuilders_;
   std::unique_ptr<platform::SceneLoader> loader_;
   std::unique_ptr<platform::Scene> scene_;

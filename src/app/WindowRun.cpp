@@ -6,6 +6,9 @@
 
 #include "app/FrameDriver.h"
 #include "app/Runtime.h"
+#include "flow/PlayerOptions.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/render/GameWindow.h"
 
@@ -24,7 +27,10 @@ int RunWindow(const Options& options) {
   // The window comes first and shows its backdrop at once; then the atlas pages decode
   // on a worker while the content loads.
   std::string error;
-  auto window = platform::GameWindow::Open({}, &error);
+  platform::WindowOptions windowOptions;
+  const char* fullscreenKey = game::PlayerOptions::FULLSCREEN_PREF;
+  windowOptions.fullscreen = runtime.settings().GetInt(fullscreenKey) != 0;
+  auto window = platform::GameWindow::Open(windowOptions, &error);
   if (!window) {
     std::fprintf(stderr, "cavekey: could not open the window: %s\n", error.c_str());
     return 1;
@@ -39,6 +45,13 @@ int RunWindow(const Options& options) {
   }
   platform::SdlInputSource source(runtime.input(), &runtime.log());
   source.Start(runtime.paths().content.string());
+  runtime.services().Set<platform::Display>(window.get());
+  std::unique_ptr<platform::AudioOutput> sound;
+  if (runtime.options().noSound) {
+    runtime.log().Write("Audio: off (--no-sound)");
+  } else {
+    sound = platform::AudioOutput::Open(runtime.audio().mixer(), &runtime.log());
+  }
   window->SetEventHandler([&](const SDL_Event& event) { source.Feed(event); });
 
   FrameDriver driver(runtime);
@@ -59,7 +72,12 @@ int RunWindow(const Options& options) {
     driver.Step(seconds);
     driver.Draw(window->device());
     window->device().Present();
+    // F11 and Alt+Enter are remembered like the settings panel's switch.
+    if (window->fullscreen() != (runtime.settings().GetInt(fullscreenKey) != 0)) {
+      runtime.settings().SetInt(fullscreenKey, window->fullscreen() ? 1 : 0);
+    }
   }
+  runtime.services().Set<platform::Display>(nullptr);
   runtime.log().Flush();
   return 0;
 }

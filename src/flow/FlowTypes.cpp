@@ -3,7 +3,9 @@
 #include "flow/AdsManager.h"
 #include "flow/CharacterSelectController.h"
 #include "flow/GameManager.h"
+#include "flow/GameMusic.h"
 #include "flow/PauseOnFocusLoss.h"
+#include "flow/SettingsPanelController.h"
 #include "flow/WinPanelController.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -15,6 +17,8 @@ void RegisterFlowTypes(platform::TypeRegistry& registry) {
   registry.Add<CharacterSelectController>("CharacterSelectController");
   registry.Add<PauseOnFocusLoss>("PauseOnFocusLoss");
   registry.Add<WinPanelController>("WinPanelController");
+  registry.Add<GameMusic>("GameMusic");
+  registry.Add<SettingsPanelController>("SettingsPanelController");
 }
 
 }  // namespace game

@@ -6,12 +6,14 @@
 
 #include "flow/Constants.h"
 #include "flow/PlayerNames.h"
+#include "flow/SoundNames.h"
 #include "platform/ads/AdFieldTraits.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/AdUnitIds.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/InitializationStatus.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SettingsBatch.h"
@@ -181,6 +183,7 @@ void GameManager::LevelWin() {
   Show(levelWinPanel, true);
   Show(player, false);
   if (GameObject* level = LevelAt(currentLevel)) level->SetActive(false);
+  platform::Audio::PlayInterface(scene(), SoundNames::WIN);
 }
 
 bool GameManager::IsLastLevel() const { return currentLevel >= static_cast<int>(levelsList.size()) - 1; }
@@ -215,6 +218,7 @@ void GameManager::LevelFailed() {
   gameState = GameState::LEVEL_FAILED;
   if (GameObject* level = LevelAt(currentLevel)) level->SetActive(false);
   Show(player, false);
+  platform::Audio::PlayInterface(scene(), SoundNames::FAILURE);
   RunAdvertCadence();
 }
 

@@ -1,6 +1,8 @@
 #include "player/ArrowController.h"
 
 #include "flow/Constants.h"
+#include "flow/SoundNames.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -20,7 +22,9 @@ void ArrowController::Start() {
 }
 
 void ArrowController::OnTriggerEnter(platform::Collider& other) {
-  if (other.CompareTag(Constants::SIDE_COLLIDER_TAG)) scene().Destroy(gameObject());
+  if (!other.CompareTag(Constants::SIDE_COLLIDER_TAG)) return;
+  platform::Audio::Play(scene(), SoundNames::ARROW_HIT, transform().position().xy());
+  scene().Destroy(gameObject());
 }
 
 }  // namespace game

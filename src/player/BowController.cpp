@@ -1,6 +1,8 @@
 #include "player/BowController.h"
 
 #include "flow/Constants.h"
+#include "flow/SoundNames.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
 #include "platform/physics/Collider.h"
@@ -23,6 +25,7 @@ void BowController::OnTriggerEnter(platform::Collider& other) {
   if (!other.CompareTag(Constants::PLAYER_TAG)) return;
   if (CharacterManager* hero = characterManager.Get()) hero->ChangeWeapon();
   scene().settings().SetInt(Constants::SELECTED_WEAPON, 1);
+  platform::Audio::Play(scene(), SoundNames::BOW_PICKUP, transform().position().xy());
   scene().Destroy(gameObject());
 }
 

@@ -1,5 +1,7 @@
 #include "player/CharacterController2D.h"
 
+#include "flow/SoundNames.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
@@ -47,6 +49,18 @@ void CharacterController2D::FixedUpdate() {
     // Raised once per collider found: landing on two at once raises it twice.
     if (!wasGrounded && OnLandEvent) OnLandEvent->Invoke();
   }
+  SoundLanding();
+}
+
+void CharacterController2D::SoundLanding() {
+  // The probe still touches the ground on the step a jump leaves it, so only a real
+  // spell in the air ends in a landing.
+  if (!m_Grounded) {
+    m_AirTime += time().fixedDeltaTime;
+    return;
+  }
+  if (m_AirTime >= MIN_AIR_TIME) platform::Audio::Play(scene(), SoundNames::LAND, transform().position().xy());
+  m_AirTime = 0;
 }
 
 void CharacterController2D::Move(float move, bool /*crouch*/, bool jump) {
@@ -61,6 +75,7 @@ void CharacterController2D::Move(float move, bool /*crouch*/, bool jump) {
   if (m_Grounded && jump) {
     m_Grounded = false;
     body->AddForce({0, m_JumpForce});
+    platform::Audio::Play(scene(), SoundNames::JUMP, transform().position().xy());
   }
 }
 

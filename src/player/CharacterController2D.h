@@ -26,6 +26,8 @@ class CharacterController2D : public platform::Behaviour {
   };
 
   static constexpr float k_GroundedRadius = 0.2f;
+  // Seconds off the ground before touching down again counts as a landing.
+  static constexpr float MIN_AIR_TIME = 0.15f;
 
   static void Describe(platform::TypeBuilder<CharacterController2D>& t);
 
@@ -52,6 +54,8 @@ class CharacterController2D : public platform::Behaviour {
   bool m_FacingRight = true;
   platform::Vec3 m_Velocity;
   bool m_wasCrouching = false;
+  float m_AirTime = 0;
+  void SoundLanding();
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 
 #include "flow/Constants.h"
 #include "flow/GameManager.h"
+#include "flow/SoundNames.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
@@ -149,7 +151,8 @@ void CharacterManager::FixedUpdate() {
   canJump = false;
   Animate();
   const platform::Input* input = platform::Input::Of(scene());
-  if (input && input->GetKeyDown("Q")) Attack();
+  // "Attack" is Q unless the player chose another key.
+  if (input && input->GetButtonDown("Attack")) Attack();
 }
 
 void CharacterManager::Face(bool right) {
@@ -174,6 +177,8 @@ void CharacterManager::Attack() {
   isAttackPressed = true;
   if (character && character->weaponType() == platform::WeaponType::Bow) {
     StartRoutine(ARROW_DELAY, [this] { InititiateArrow(); });
+  } else {
+    Sound(SoundNames::SWORD_SWING);
   }
   StartRoutine(ATTACK_FLAG_TIME, [this] { PuttAttackPressedFalse(); });
 }
@@ -190,6 +195,7 @@ void CharacterManager::InititiateArrow() {
     if (!scene().Instantiate(*original, firePosition->position())) {
       throw std::runtime_error("the arrow \"" + original->name + "\" could not be copied");
     }
+    Sound(SoundNames::BOW_SHOT);
   } catch (const std::exception& error) {
     scene().log().Write(std::string("Error: ") + error.what());
   }
@@ -223,6 +229,8 @@ void CharacterManager::ChangeWeapon() {
   }
 }
 
+void CharacterManager::Sound(const char* name) { platform::Audio::Play(scene(), name, transform().position().xy()); }
+
 int32_t CharacterManager::GetWeaponSelected() { return scene().settings().GetInt(Constants::SELECTED_WEAPON); }
 
 // --- Health ------------------------------------------------------------------------------
@@ -236,7 +244,11 @@ void CharacterManager::ReduceHealth(int32_t health) {
   if (anim) anim->Hit();
   if (!playerHealthManager) return;
   playerHealthManager->reduceHealth(static_cast<float>(health));
-  if (playerHealthManager->currentHealth <= 0) Die();
+  if (playerHealthManager->currentHealth <= 0) {
+    Die();
+  } else {
+    Sound(SoundNames::HERO_HURT);
+  }
 }
 
 void CharacterManager::CheckIfDead() {
@@ -244,6 +256,7 @@ void CharacterManager::CheckIfDead() {
 }
 
 void CharacterManager::Die() {
+  if (!isDead_) Sound(SoundNames::HERO_DEATH);
   isDead_ = true;
   if (anim) anim->Die();
 }
@@ -253,10 +266,12 @@ void CharacterManager::OnTriggerEnter(platform::Collider& other) {
   platform::GameObject& touched = other.gameObject();
   if (touched.CompareTag(Constants::COIN_TAG)) {
     scene().Destroy(touched);
+    Sound(SoundNames::COIN_PICKUP);
     if (gameManager) gameManager->IncrementCoinCounter();
   } else if (touched.CompareTag(Constants::HEALTH_POWER_TAG)) {
     if (playerHealthManager) playerHealthManager->TriggerWithHealthPower();
     scene().Destroy(touched);
+    Sound(SoundNames::HEALTH_PICKUP);
   } else if (touched.CompareTag(Constants::ENEMY_ARROW_TAG)) {
     scene().Destroy(touched);
     ReduceHealth(ARROW_HIT);

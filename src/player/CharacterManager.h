@@ -91,6 +91,7 @@ class CharacterManager : public platform::Behaviour {
   void ReduceHealth(int32_t health);
   void CheckIfDead();
   void Die();
+  void Sound(const char* name);
 
   float xMove_ = 0;
   bool isDead_ = false;

@@ -7,6 +7,7 @@
 #include "player/CharacterController2D.h"
 #include "player/CharacterManager.h"
 #include "player/HeroDeathEffect.h"
+#include "player/FootstepSounds.h"
 #include "player/PlayerHealthManager.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void RegisterPlayerTypes(platform::TypeRegistry& registry) {
   registry.Add<BowController>("BowController");
   registry.Add<ArrowList>("ArrowList");
   registry.Add<HeroDeathEffect>("HeroDeathEffect");
+  registry.Add<FootstepSounds>("FootstepSounds");
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // shadow so they read on buttons and on the play field alike.
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "art/ArtBook.h"
 #include "art/DrawKit.h"
@@ -95,6 +96,20 @@ void CheckPath(cairo_t* cr) {
   PolygonPath(cr, {{12, 50}, {25, 37}, {40, 52}, {72, 18}, {85, 31}, {40, 78}});
 }
 
+void GearPath(cairo_t* cr) {
+  // Eight square-ish teeth round a wheel, with a hole through the middle.
+  constexpr int TEETH = 8;
+  std::vector<Point> rim;
+  for (int i = 0; i < TEETH * 4; ++i) {
+    const double angle = (i - 1.5) * PI / (TEETH * 2);
+    const double radius = (i % 4 == 0 || i % 4 == 1) ? 40 : 29;
+    rim.push_back({48 + radius * std::cos(angle), 48 + radius * std::sin(angle)});
+  }
+  cairo_new_path(cr);
+  PolygonPath(cr, rim);
+  CirclePath(cr, 48, 48, 12);
+}
+
 void DrawLock(cairo_t* cr) {
   // Shackle, then the body over its feet.
   cairo_new_path(cr);
@@ -154,6 +169,7 @@ void RegisterIcons(ArtBook& book) {
   book.Add(Icon("icon_bow", [](cairo_t* cr) { BowEmblem(cr, 44, 48, 86, -PI / 4); }));
   book.Add(Icon("icon_key", [](cairo_t* cr) { KeyEmblem(cr, 48, 48, 88, -PI / 4); }));
   book.Add(SymbolIcon("icon_check", CheckPath));
+  book.Add(SymbolIcon("icon_settings", GearPath));
 }
 
 const ArtSet ICONS("ui_icons", RegisterIcons);

@@ -1,6 +1,7 @@
 #include "platform/data/PlatformTypes.h"
 
 #include "platform/ads/AdsTypes.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/data/DataTypes.h"
 #include "platform/input/InputTypes.h"
@@ -20,6 +21,7 @@ void RegisterPlatformTypes() {
   RegisterUiTypes(registry);
   RegisterInputTypes(registry);
   RegisterAdsTypes(registry);
+  RegisterAudioTypes(registry);
 }
 
 }  // namespace platform

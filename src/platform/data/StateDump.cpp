@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -35,6 +36,15 @@ Json DumpObject(const GameObject& object, const DumpContext& ctx) {
 
 }  // namespace
 
+Json StateDump::WriteAudio(const Audio& audio) {
+  Json sounds = Json::array();
+  for (const Audio::Started& s : audio.started()) sounds.push_back(Json{{"frame", s.frame}, {"sound", s.name}});
+  return Json{{"music", audio.music()},
+              {"musicVolume", audio.musicVolume()},
+              {"effectsVolume", audio.effectsVolume()},
+              {"sounds", std::move(sounds)}};
+}
+
 Json StateDump::WriteObjects(const Scene& scene) {
   const DumpContext ctx{scene};
   Json objects = Json::array();
@@ -45,11 +55,13 @@ Json StateDump::WriteObjects(const Scene& scene) {
 Json StateDump::Write(const Scene& scene, const Settings& settings) {
   Json stored = Json::object();
   for (const auto& [key, value] : settings.values()) stored[key] = value;
-  return Json{{"frame", scene.time().frameCount},
-              {"time", scene.time().time},
-              {"timeScale", FloatToJson(scene.timeScale())},
-              {"settings", std::move(stored)},
-              {"objects", WriteObjects(scene)}};
+  Json state{{"frame", scene.time().frameCount},
+             {"time", scene.time().time},
+             {"timeScale", FloatToJson(scene.timeScale())},
+             {"settings", std::move(stored)},
+             {"objects", WriteObjects(scene)}};
+  if (const Audio* audio = Audio::Of(scene)) state["audio"] = WriteAudio(*audio);
+  return state;
 }
 
 }  // namespace platform

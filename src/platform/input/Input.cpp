@@ -32,11 +32,18 @@ void Input::BeginFrame() {
     p.upThisFrame = false;
   }
   focusLostThisFrame_ = false;
+  keyWentDown_.reset();
+}
+
+void Input::SetBindings(InputBindings bindings) {
+  bindings_ = std::move(bindings);
+  RefreshButtons();
 }
 
 void Input::SetKey(int32_t key, bool down) {
   if (keys_.Set(key, down, down ? presses_ + 1 : 0)) {
     if (down) ++presses_;
+    if (down && !keyWentDown_) keyWentDown_ = key;
     RefreshButtons();
   }
 }

@@ -95,6 +95,15 @@ class Input {
 
   void SetLog(Log* log) { log_ = log; }
   const InputBindings& bindings() const { return bindings_; }
+  // New key and button bindings (the player rebinding a key) take effect at once.
+  void SetBindings(InputBindings bindings);
+
+  // While capturing (the settings panel waits for a key to bind), the user interface
+  // ignores the keyboard, so the key chosen neither presses nor moves anything.
+  void SetKeyCapture(bool capturing) { keyCapture_ = capturing; }
+  bool keyCapture() const { return keyCapture_; }
+  // The first key that went down this frame.
+  std::optional<int32_t> keyWentDown() const { return keyWentDown_; }
 
  private:
   enum class Edge { HELD, DOWN, UP };
@@ -123,6 +132,8 @@ class Input {
   float stickDeadZone_ = DEFAULT_STICK_DEAD_ZONE;
   std::function<Vec2(Vec2)> toCanvas_;
   int64_t frame_ = 0;
+  bool keyCapture_ = false;
+  std::optional<int32_t> keyWentDown_;
   // Orders key and pad presses together, for the last-pressed direction.
   uint64_t presses_ = 0;
   Log* log_ = nullptr;

@@ -22,6 +22,7 @@ InputBindings InputBindings::Defaults() {
                     SDL_CONTROLLER_AXIS_LEFTY,
                     true});
   b.buttons.push_back({"Jump", {SDLK_SPACE, SDLK_w, SDLK_UP}, {SDL_CONTROLLER_BUTTON_A}});
+  b.buttons.push_back({"Attack", {SDLK_q}, {}});
   b.buttons.push_back({"Submit", {SDLK_RETURN, SDLK_KP_ENTER}, {SDL_CONTROLLER_BUTTON_A}});
   // The phone's back key arrives as AC Back.
   b.buttons.push_back(

@@ -26,4 +26,13 @@ RuntimePlatform Platform::Current() { return current; }
 
 void Platform::SetCurrent(RuntimePlatform platform) { current = platform; }
 
+void Platform::SetTouchControls(bool on) {
+  const RuntimePlatform device = BuiltFor();
+  if (on) {
+    current = device == RuntimePlatform::OTHER ? RuntimePlatform::ANDROID : device;
+  } else {
+    current = RuntimePlatform::OTHER;
+  }
+}
+
 }  // namespace platform

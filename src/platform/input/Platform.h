@@ -11,6 +11,9 @@ class Platform {
   static RuntimePlatform Current();
   static void SetCurrent(RuntimePlatform platform);
   static bool IsPhone() { return Current() != RuntimePlatform::OTHER; }
+  // The touch controls setting: on plays as a phone (the on-screen joystick and
+  // buttons), off as a desktop (keys and gamepad), whatever the device.
+  static void SetTouchControls(bool on);
 };
 
 }  // namespace platform

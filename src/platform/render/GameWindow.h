@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/Display.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlRenderDevice.h"
@@ -24,14 +25,14 @@ struct WindowOptions {
 // The game's window and its renderer. Resizable and high-DPI aware: drawing uses the
 // renderer's output size in pixels, which the Screen service follows. F11 and Alt+Enter
 // switch borderless full screen; closing the window asks the game to quit.
-class GameWindow {
+class GameWindow : public Display {
  public:
   using EventHandler = std::function<void(const SDL_Event&)>;
   using FocusHandler = std::function<void(bool focused)>;
 
   // nullptr with error filled when SDL has no video or no renderer.
   static std::unique_ptr<GameWindow> Open(const WindowOptions& options = {}, std::string* error = nullptr);
-  ~GameWindow();
+  ~GameWindow() override;
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
@@ -48,9 +49,9 @@ class GameWindow {
   void RequestQuit() { quitRequested_ = true; }
   bool focused() const { return focused_; }
 
-  bool fullscreen() const { return fullscreen_; }
+  bool fullscreen() const override { return fullscreen_; }
   // false (window unchanged) when the system refuses.
-  bool SetFullscreen(bool on);
+  bool SetFullscreen(bool on) override;
   void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
 
   // Renderer output in pixels; larger than the window's size in points on high-DPI screens.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -74,17 +75,19 @@ UiInputState UiEventSystem::ReadInput(const Input& input) {
   // SDL's stick y grows downwards.
   const int sy = stickEdge(input.PadAxis(1), stickY_);
 
-  state.up = input.GetKeyDown("Up") || input.GetPadButtonDown("dpup") || sy < 0;
-  state.down = input.GetKeyDown("Down") || input.GetPadButtonDown("dpdown") || sy > 0;
-  state.left = input.GetKeyDown("Left") || input.GetPadButtonDown("dpleft") || sx < 0;
-  state.right = input.GetKeyDown("Right") || input.GetPadButtonDown("dpright") || sx > 0;
+  // A key being captured for binding belongs to the binding, not to the menus.
+  const bool keys = !input.keyCapture();
+  auto key = [&](const char* name) { return keys && input.GetKeyDown(name); };
+  state.up = key("Up") || input.GetPadButtonDown("dpup") || sy < 0;
+  state.down = key("Down") || input.GetPadButtonDown("dpdown") || sy > 0;
+  state.left = key("Left") || input.GetPadButtonDown("dpleft") || sx < 0;
+  state.right = key("Right") || input.GetPadButtonDown("dpright") || sx > 0;
   const bool shift = input.GetKey("Left Shift") || input.GetKey("Right Shift");
-  const bool tab = input.GetKeyDown("Tab");
+  const bool tab = key("Tab");
   state.tabForward = tab && !shift;
   state.tabBackward = tab && shift;
-  state.submit = input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter") || input.GetKeyDown("Space") ||
-                 input.GetPadButtonDown("a");
-  state.back = input.GetKeyDown("Escape") || input.GetKeyDown("AC Back") || input.GetPadButtonDown("start");
+  state.submit = key("Return") || key("Keypad Enter") || key("Space") || input.GetPadButtonDown("a");
+  state.back = key("Escape") || key("AC Back") || input.GetPadButtonDown("start");
   return state;
 }
 
@@ -115,6 +118,22 @@ void UiEventSystem::ProcessInput(Scene& scene, const UiInputState& input, Vec2 w
   }
   ShowLooks(elements, buttons, input);
   PressQueued();
+  PlaySounds(scene);
+}
+
+void UiEventSystem::SetSounds(std::string focusSound, std::string pressSound) {
+  focusSound_ = std::move(focusSound);
+  pressSound_ = std::move(pressSound);
+}
+
+void UiEventSystem::PlaySounds(Scene& scene) {
+  // A press that also moved the focus is heard as the press.
+  if (pressed_ && !pressSound_.empty()) {
+    Audio::PlayInterface(scene, pressSound_);
+  } else if (focusMoved_ && !focusSound_.empty()) {
+    Audio::PlayInterface(scene, focusSound_);
+  }
+  pressed_ = focusMoved_ = false;
 }
 
 UiEventSystem::Hit UiEventSystem::HitTest(const std::vector<UiElement>& elements, Vec2 p) const {
@@ -224,6 +243,7 @@ void UiEventSystem::HandleNavigation(const std::vector<Candidate>& navigable, co
 }
 
 void UiEventSystem::SetFocus(Button* button, bool visible) {
+  if (visible && button && (button != focused_.Get() || !focusVisible_)) focusMoved_ = true;
   focused_ = button;
   focusEverSet_ = button != nullptr;
   focusVisible_ = visible && button;
@@ -270,7 +290,9 @@ void UiEventSystem::PressQueued() {
   for (const Ref<Button>& ref : presses) {
     // An earlier press this frame may have hidden or disabled this one.
     Button* button = ref.Get();
-    if (Pressable(button)) button->Press();
+    if (!Pressable(button)) continue;
+    if (!button->pressOnDown) pressed_ = true;
+    button->Press();
   }
 }
 
@@ -290,6 +312,8 @@ bool UiEventSystem::ClickByName(Scene& scene, std::string_view objectName) {
     return false;
   }
   found->Press();
+  if (!found->pressOnDown) pressed_ = true;
+  PlaySounds(scene);
   return true;
 }
 

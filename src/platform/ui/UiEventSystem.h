@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,11 @@ class UiEventSystem {
   // Whether a window point lies on a control that takes the pointer (last layout).
   bool IsOverUi(Vec2 windowPoint) const;
 
+  // Interface sounds (names in the audio service's bank): when the keyboard or gamepad
+  // focus moves, and when a button is pressed. On-screen play controls (pressOnDown)
+  // stay quiet; the hero's own sounds answer them. Empty names play nothing.
+  void SetSounds(std::string focusSound, std::string pressSound);
+
  private:
   struct Candidate {
     Button* button;
@@ -73,6 +79,7 @@ class UiEventSystem {
                  const UiInputState& input);
   void Queue(Button* button);
   void PressQueued();
+  void PlaySounds(Scene& scene);
 
   Ref<Button> focused_;
   bool focusEverSet_ = false;
@@ -84,6 +91,10 @@ class UiEventSystem {
   int stickX_ = 0;
   int stickY_ = 0;
   bool mouseSeen_ = false;
+  std::string focusSound_;
+  std::string pressSound_;
+  bool focusMoved_ = false;
+  bool pressed_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace platform {
+class GameObject;
+class Slider;
+class TextLabel;
+}  // namespace platform
+
+namespace game {
+
+// The settings panel, opened from the start panel and the pause panel: music and
+// effects volume (a slider to drag, or − and + buttons for keys, pads and taps), full
+// screen, touch controls, and the main key of each action. Rebinding waits for the
+// next key: Escape cancels, a key another action has or the menus need is refused with
+// the reason, and "Default keys" puts them all back. Every change is stored at once.
+class SettingsPanelController : public platform::Behaviour {
+ public:
+  platform::Ref<platform::GameObject> panel;
+  platform::Ref<platform::GameObject> startPanel;
+  platform::Ref<platform::GameObject> pausePanel;
+  platform::Ref<platform::Slider> musicSlider;
+  platform::Ref<platform::Slider> effectsSlider;
+  platform::Ref<platform::TextLabel> musicText;
+  platform::Ref<platform::TextLabel> effectsText;
+  platform::Ref<platform::TextLabel> fullscreenText;
+  platform::Ref<platform::TextLabel> touchText;
+  // One per action, in the order of PlayerOptions::Action.
+  std::vector<platform::Ref<platform::TextLabel>> keyTexts;
+  platform::Ref<platform::TextLabel> messageText;
+
+  static void Describe(platform::TypeBuilder<SettingsPanelController>& t);
+  void Validate(platform::Validator& validator) const override;
+  void Update() override;
+
+  void ClickOnSettings();
+  void ClickOnSettingsBack();
+  void ClickOnMusicDown() { StepVolume(true, -1); }
+  void ClickOnMusicUp() { StepVolume(true, 1); }
+  void ClickOnEffectsDown() { StepVolume(false, -1); }
+  void ClickOnEffectsUp() { StepVolume(false, 1); }
+  void ClickOnFullscreen();
+  void ClickOnTouchControls();
+  void ClickOnRebind(int action);
+  void ClickOnDefaultKeys();
+
+  bool isOpen() const;
+  int listeningAction() const { return listening_; }
+
+ private:
+  void StepVolume(bool music, int direction);
+  void SetVolumes(int music, int effects);
+  void ReadSliders();
+  void TakeKey();
+  void StopListening();
+  void ApplyBindings();
+  void Refresh();
+  void Say(const std::string& message);
+  bool TouchShown() const;
+  bool FullscreenShown() const;
+
+  int listening_ = -1;
+  bool openedFromPause_ = false;
+  // The volumes playing now; they run ahead of the stored ones during a drag.
+  int heardMusic_ = -1;
+  int heardEffects_ = -1;
+};
+
+}  // namespace game

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace platform {
+class TypeRegistry;
+void RegisterAudioTypes(TypeRegistry& registry);
+}  // namespace platform

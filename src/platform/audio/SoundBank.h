@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/SoundClip.h"
+
+namespace platform {
+
+// Every baked sound by name, loaded from the synthesiser's sounds.json index and the
+// WAV files beside it. Clips stay put for the bank's life, so the mixer can point at them.
+class SoundBank {
+ public:
+  // Returns one line per problem; the sounds that did load stay usable.
+  std::vector<std::string> Load(const std::filesystem::path& folder);
+  void Add(SoundClip clip);
+  const SoundClip* Find(std::string_view name) const;
+  size_t size() const { return clips_.size(); }
+  std::vector<std::string> Names() const;
+
+ private:
+  std::map<std::string, std::unique_ptr<SoundClip>, std::less<>> clips_;
+};
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/audio/WavReader.h"
+
+namespace {
+
+using platform::WavReader;
+
+void Put(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+void Tag(std::vector<uint8_t>& out, const char* four) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(four[i]));
+}
+
+struct Format {
+  uint16_t encoding = 1;
+  uint16_t channels = 1;
+  uint32_t rate = 44100;
+  uint16_t bits = 16;
+};
+
+// A WAV file with an extra chunk before the samples, as editors write them.
+std::vector<uint8_t> Wav(const std::vector<int16_t>& samples, Format f = {}) {
+  std::vector<uint8_t> body;
+  Tag(body, "WAVE");
+  Tag(body, "fmt ");
+  Put(body, 16, 4);
+  Put(body, f.encoding, 2);
+  Put(body, f.channels, 2);
+  Put(body, f.rate, 4);
+  Put(body, f.rate * f.channels * 2, 4);
+  Put(body, f.channels * 2u, 2);
+  Put(body, f.bits, 2);
+  Tag(body, "LIST");
+  Put(body, 3, 4);
+  body.insert(body.end(), {'a', 'b', 'c', 0});  // odd size, padded
+  Tag(body, "data");
+  Put(body, static_cast<uint32_t>(samples.size() * 2), 4);
+  for (int16_t s : samples) Put(body, static_cast<uint16_t>(s), 2);
+  std::vector<uint8_t> file;
+  Tag(file, "RIFF");
+  Put(file, static_cast<uint32_t>(body.size()), 4);
+  file.insert(file.end(), body.begin(), body.end());
+  return file;
+}
+
+TEST(WavReaderTest, ReadsMonoAndFoldsStereo) {
+  std::string error;
+  const auto mono = WavReader::Decode(Wav({0, 16384, -32768}), &error);
+  ASSERT_TRUE(mono) << error;
+  EXPECT_EQ(mono->sampleRate, 44100);
+  EXPECT_EQ(mono->samples, (std::vector<float>{0, 0.5f, -1}));
+
+  Format stereo;
+  stereo.channels = 2;
+  stereo.rate = 22050;
+  const auto folded = WavReader::Decode(Wav({16384, 0, -16384, -16384}, stereo), &error);
+  ASSERT_TRUE(folded) << error;
+  EXPECT_EQ(folded->sampleRate, 22050);
+  EXPECT_EQ(folded->samples, (std::vector<float>{0.25f, -0.5f}));
+}
+
+TEST(WavReaderTest, RefusesWhatItCannotRead) {
+  Format eightBit;
+  eightBit.bits = 8;
+  Format compressed;
+  compressed.encoding = 3;
+  Format surround;
+  surround.channels = 6;
+  std::vector<uint8_t> truncated = Wav({1, 2, 3, 4});
+  truncated.resize(truncated.size() - 3);
+  std::vector<uint8_t> notRiff = Wav({1});
+  notRiff[0] = 'X';
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"empty", {}},
+      {"not RIFF", notRiff},
+      {"8-bit", Wav({1}, eightBit)},
+      {"float samples", Wav({1}, compressed)},
+      {"six channels", Wav({1}, surround)},
+      {"cut short", truncated},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(WavReader::Decode(c.bytes, &error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
