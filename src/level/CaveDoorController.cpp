@@ -2,7 +2,9 @@
 
 #include "flow/Constants.h"
 #include "flow/GameManager.h"
+#include "flow/SoundNames.h"
 #include "level/PlayerEnterPointController.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -68,6 +70,7 @@ void CaveDoorController::OnCollisionEnter(platform::Collision& collision) {
 
 void CaveDoorController::Open() {
   if (auto* picture = gameObject().GetComponent<platform::SpriteRenderer>()) picture->sprite = caveOpenDoor;
+  platform::Audio::Play(scene(), SoundNames::CAVE_DOOR_OPEN, transform().position().xy());
   if (GameManager* manager = gameManager.Get()) manager->gameState = GameState::LEVEL_WIN;
   if (auto* box = gameObject().GetComponent<platform::BoxCollider>()) box->SetTrigger(true);
   if (platform::GameObject* enter = playerEnterObject.Get()) enter->SetActive(true);

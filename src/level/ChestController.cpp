@@ -1,7 +1,9 @@
 #include "level/ChestController.h"
 
 #include "flow/Constants.h"
+#include "flow/SoundNames.h"
 #include "level/KeyController.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Validator.h"
@@ -21,6 +23,7 @@ void ChestController::OnCollisionEnter(platform::Collision& collision) {
   scene().log().Write("Chest collision tag: " + collision.gameObject->tag);
   if (platform::SpriteAnimation* clip = chestAnimator.Get()) clip->SetEnabled(true);
   StartRoutine(KEY_DELAY, [this] { EnableKey(); });
+  platform::Audio::Play(scene(), SoundNames::CHEST_OPEN, transform().position().xy());
   isOpen = true;
 }
 

@@ -1,5 +1,7 @@
 #include "level/CoinGenerator.h"
 
+#include "flow/SoundNames.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -40,6 +42,7 @@ void CoinGenerator::GenerateCoins() {
     platform::GameObject* copy = scene().Instantiate(*coin, at);
     if (copy && level) copy->transform().SetParent(level, true);
   }
+  platform::Audio::Play(scene(), SoundNames::COIN_BURST, at.xy());
 }
 
 void CoinGenerator::Validate(platform::Validator& validator) const {

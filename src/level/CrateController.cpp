@@ -3,7 +3,9 @@
 #include <string>
 
 #include "flow/Constants.h"
+#include "flow/SoundNames.h"
 #include "level/CoinGenerator.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Validator.h"
@@ -41,6 +43,7 @@ void CrateController::Start() {
 void CrateController::OnTriggerEnter(platform::Collider& other) {
   if (!other.CompareTag(Constants::ARROW_TAG)) return;
   scene().Destroy(other.gameObject());
+  platform::Audio::Play(scene(), SoundNames::ARROW_HIT, transform().position().xy());
   TakeHit();
 }
 
@@ -53,12 +56,16 @@ void CrateController::OnTriggerStay(platform::Collider& other) {
   const CharacterManager* hero = playerManager.Get();
   if (!hero || !hero->isAttackPressed) return;
   scene().log().Write("Enter here in colliding with crate");
+  platform::Audio::Play(scene(), SoundNames::SWORD_HIT, transform().position().xy());
   TakeHit();
 }
 
 void CrateController::TakeHit() {
+  const bool whole = fullHealth > 0;
   fullHealth -= hitReducedHealth;
-  if (fullHealth <= 0) Break();
+  if (fullHealth > 0) return;
+  if (whole) platform::Audio::Play(scene(), SoundNames::CRATE_BREAK, transform().position().xy());
+  Break();
 }
 
 // Runs again on every hit after the first break: only the fade speeds up, since the

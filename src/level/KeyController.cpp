@@ -1,6 +1,8 @@
 #include "level/KeyController.h"
 
 #include "flow/Constants.h"
+#include "flow/SoundNames.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Validator.h"
 #include "platform/physics/BoxCollider.h"
@@ -28,6 +30,7 @@ void KeyController::EnableKeyCollider() {
 void KeyController::OnTriggerEnter(platform::Collider& other) {
   if (!other.CompareTag(Constants::PLAYER_TAG)) return;
   if (CharacterManager* hero = characterManager.Get()) hero->hasKey = true;
+  platform::Audio::Play(scene(), SoundNames::KEY_PICKUP, transform().position().xy());
   gameObject().SetActive(false);
 }
 

@@ -1,6 +1,8 @@
 #include "level/LeverController.h"
 
 #include "flow/Constants.h"
+#include "flow/SoundNames.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Validator.h"
@@ -56,6 +58,10 @@ void LeverController::OnTriggerStay(platform::Collider& other) {
 
 void LeverController::Pull() {
   if (animator) animator->SetEnabled(true);
+  platform::Audio::Play(scene(), SoundNames::LEVER, transform().position().xy());
+  if (const platform::GameObject* door = assosicatedDoor.Get()) {
+    platform::Audio::Play(scene(), SoundNames::DOOR_RISE, door->transform().position().xy());
+  }
   StartOpenDoor();
 }
 
