@@ -1,11 +1,11 @@
 #include "player/CharacterManager.h"
 
-#include <charconv>
 #include <exception>
 #include <string>
 
 #include "flow/Constants.h"
 #include "flow/GameManager.h"
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
@@ -27,14 +27,8 @@ namespace game {
 
 namespace {
 
+using platform::FloatText;
 using platform::Ref;
-
-// Shortest text that reads back as the same float ("0.5", "-1", "0").
-std::string FloatText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 void FaceRig(const Ref<platform::CharacterRig>& rig, bool right) {
   if (rig) rig->SetDirection({right ? 1.0f : -1.0f, 0});
@@ -73,6 +67,7 @@ void CharacterManager::Describe(platform::TypeBuilder<CharacterManager>& t) {
   t.Field("canJump", &C::canJump);
   t.Field("isFacingRight", &C::isFacingRight);
   t.Private("isDead", &C::isDead_);
+  t.Private("queuedAttacks", &C::queuedAttacks_);
   t.Private("playerCollider", &C::playerCollider);
   t.Private("gameManagerObject", &C::gameManagerObject);
   t.Private("gameManager", &C::gameManager);
@@ -106,7 +101,12 @@ void CharacterManager::Update() {
   const platform::Input* input = platform::Input::Of(scene());
   // The gamepad's attack button stands for the on-screen Attack button.
   if (input && input->GetPadButtonDown("x")) ClickOnFire();
-  if (isDead_ || !Playing()) return;
+  if (isDead_ || !Playing()) {
+    queuedAttacks_ = 0;
+    return;
+  }
+  // A press in a frame without a physics step waits for the next one.
+  TakeAttackKey();
   ReadHorizontal();
   if (input && input->GetButtonDown("Jump")) canJump = true;
   ProbeGround();
@@ -148,8 +148,17 @@ void CharacterManager::FixedUpdate() {
   }
   canJump = false;
   Animate();
+  TakeAttackKey();
+  for (; queuedAttacks_ > 0; --queuedAttacks_) Attack();
+}
+
+void CharacterManager::TakeAttackKey() {
   const platform::Input* input = platform::Input::Of(scene());
-  if (input && input->GetKeyDown("Q")) Attack();
+  const int64_t frame = time().frameCount;
+  // Seen once per frame, whichever of the frame's steps or its update sees it first.
+  if (!input || !input->GetKeyDown("Q") || attackKeyFrame_ == frame) return;
+  attackKeyFrame_ = frame;
+  ++queuedAttacks_;
 }
 
 void CharacterManager::Face(bool right) {
@@ -251,6 +260,9 @@ void CharacterManager::Die() {
 void CharacterManager::OnTriggerEnter(platform::Collider& other) {
   if (isDead_) return;
   platform::GameObject& touched = other.gameObject();
+  // The hero hears a touch through its body and its weapon's trigger, often both in one
+  // physics step; whatever was taken through one of them is on its way out.
+  if (touched.destroyRequested()) return;
   if (touched.CompareTag(Constants::COIN_TAG)) {
     scene().Destroy(touched);
     if (gameManager) gameManager->IncrementCoinCounter();

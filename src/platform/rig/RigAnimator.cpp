@@ -62,6 +62,7 @@ void RigAnimator::Describe(TypeBuilder<RigAnimator>& t) {
   t.OptionalField("rig", &RigAnimator::rig);
   t.Field("speed", &RigAnimator::speed);
   t.Field("runStrideSpeed", &RigAnimator::runStrideSpeed);
+  t.Field("walkStrideSpeed", &RigAnimator::walkStrideSpeed);
   t.Property<int32_t>(
       "state", [](const RigAnimator& a) { return static_cast<int32_t>(a.state_); },
       [](RigAnimator& a, const int32_t& v) { a.SetState(v); });
@@ -92,7 +93,8 @@ void RigAnimator::TrackGroundSpeed(float seconds) {
   const float x = transform().position().x;
   if (tracked_ && seconds > 0) {
     // A teleport (a level start) would read as a huge speed; the rate is capped anyway.
-    const float measured = std::min(std::abs(x - lastX_) / seconds, 4 * std::max(runStrideSpeed, 1.0f));
+    const float measured =
+        std::min(std::abs(x - lastX_) / seconds, 4 * std::max({runStrideSpeed, walkStrideSpeed, 1.0f}));
     groundSpeed_ += (measured - groundSpeed_) * (1 - std::exp(-seconds / GROUND_SPEED_SMOOTHING));
   }
   lastX_ = x;
@@ -100,8 +102,11 @@ void RigAnimator::TrackGroundSpeed(float seconds) {
 }
 
 float RigAnimator::StrideRate() const {
-  if (state_ != AnimationState::RUN || runStrideSpeed <= 0) return 1;
-  return std::clamp(groundSpeed_ / runStrideSpeed, MIN_STRIDE_RATE, MAX_STRIDE_RATE);
+  const float stride = state_ == AnimationState::RUN    ? runStrideSpeed
+                       : state_ == AnimationState::WALK ? walkStrideSpeed
+                                                        : 0;
+  if (stride <= 0) return 1;
+  return std::clamp(groundSpeed_ / stride, MIN_STRIDE_RATE, MAX_STRIDE_RATE);
 }
 
 CharacterRig* RigAnimator::Rig() const { return rig ? rig.Get() : gameObject().GetComponent<CharacterRig>(); }

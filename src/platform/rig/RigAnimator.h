@@ -25,6 +25,8 @@ class RigAnimator : public Behaviour {
   // how fast the figure really moves, so a slow push of the stick doesn't slide the feet;
   // 0 plays Run at its own rate.
   float runStrideSpeed = 0;
+  // The same for the Walk cycle.
+  float walkStrideSpeed = 0;
 
   enum class Action : int32_t { NONE = 0, SLASH = 1, BOW_SHOT = 2 };
 
