@@ -13,17 +13,20 @@ namespace game {
 
 bool EnemyHits::IsBlow(const platform::Collider& other, const platform::Collider* body, const CharacterManager* hero) {
   if (!other.CompareTag(Constants::PLAYER_WEAPON_TAG) || !body || !hero || !hero->isAttackPressed) return false;
-  // Blades that have left the body (or are gone) may count again.
-  std::erase_if(inside_, [&](const platform::Ref<const platform::Collider>& seen) {
-    const platform::Collider* blade = seen.Get();
-    return !blade || !blade->IsTouching(*body);
-  });
+  Exited(body);
   if (!other.IsTouching(*body)) return false;
   if (std::any_of(inside_.begin(), inside_.end(), [&](const auto& seen) { return seen.Get() == &other; })) {
     return false;
   }
   inside_.emplace_back(&other);
   return true;
+}
+
+void EnemyHits::Exited(const platform::Collider* body) {
+  std::erase_if(inside_, [&](const platform::Ref<const platform::Collider>& seen) {
+    const platform::Collider* blade = seen.Get();
+    return !blade || !body || !blade->IsTouching(*body);
+  });
 }
 
 bool EnemyHits::IsArrow(const platform::Collider& other) {

@@ -22,6 +22,8 @@ class EnemyHits {
   // A sword blow: the hero's blade, swung (isAttackPressed), inside the enemy's body
   // and not yet counted since it came in.
   bool IsBlow(const platform::Collider& other, const platform::Collider* body, const CharacterManager* hero);
+  // Call on every trigger exit: a blade that has left the body counts again next time.
+  void Exited(const platform::Collider* body);
   // One of the hero's arrows that nothing has taken yet.
   static bool IsArrow(const platform::Collider& other);
   // Writes "Current health: " and what is left to the log, and returns it.

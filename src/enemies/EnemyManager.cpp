@@ -172,6 +172,8 @@ void EnemyManager::GettingHitRoutine() {
 
 // --- Hits and death ---------------------------------------------------------------------
 
+void EnemyManager::OnTriggerExit(platform::Collider&) { hits_.Exited(playerCollider.Get()); }
+
 void EnemyManager::OnTriggerEnter(platform::Collider& other) {
   if (isDead_) return;
   MeleeHit(other);

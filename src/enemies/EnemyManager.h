@@ -61,6 +61,7 @@ class EnemyManager : public platform::Behaviour {
   void Update() override;
   void FixedUpdate() override;
   void OnTriggerEnter(platform::Collider& other) override;
+  void OnTriggerExit(platform::Collider& other) override;
 
  private:
   bool Frozen() const;

@@ -130,6 +130,8 @@ void EnemyWithBowController::GettingHitRoutine() {
   isGettingHit_ = false;
 }
 
+void EnemyWithBowController::OnTriggerExit(platform::Collider&) { hits_.Exited(playerCollider.Get()); }
+
 void EnemyWithBowController::OnTriggerEnter(platform::Collider& other) {
   if (isDead_) return;
   ArrowHit(other);

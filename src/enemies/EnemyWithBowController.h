@@ -56,6 +56,7 @@ class EnemyWithBowController : public platform::Behaviour {
   void Update() override;
   void FixedUpdate() override;
   void OnTriggerEnter(platform::Collider& other) override;
+  void OnTriggerExit(platform::Collider& other) override;
 
  private:
   void FitZones();
