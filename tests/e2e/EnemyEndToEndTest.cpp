@@ -1,0 +1,324 @@
+// The enemies through the real binary: the shipped content with level 1 swapped for a
+// small flat arena holding the enemies of each case, scripted input in, the traced
+// scene state and the log out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/Binary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cavekey::testing::FreshFolder;
+using cavekey::testing::ReadFile;
+using cavekey::testing::RunGame;
+using cavekey::testing::ShippedContent;
+using cavekey::testing::WriteFile;
+using nlohmann::json;
+
+constexpr int COLUMNS = 50;
+constexpr int ROWS = 10;
+constexpr int TILE = 64;
+constexpr int GROUND = 3;  // solid rows; the ground's top is y 3
+constexpr float HERO_START = 3.5f;
+constexpr int LEVEL_FAILED = 1;
+// The archer's cadence is read to a few frames; elsewhere a coarser trace is enough.
+constexpr int TRACE_EVERY = 6;
+constexpr int ARCHER_TRACE_EVERY = 2;
+
+// A Tiled object of the arena: the first one placed gets id 4 (after the start and the
+// two side walls).
+struct Placed {
+  std::string type;
+  std::string name;
+  float x = 0, y = GROUND;
+  json properties = json::array();
+};
+
+json Property(const std::string& name, const std::string& type, const json& value) {
+  return {{"name", name}, {"type", type}, {"value", value}};
+}
+
+json Point(int id, const std::string& type, const std::string& name, float x, float y) {
+  return {{"id", id},   {"name", name}, {"type", type},  {"x", x * TILE}, {"y", (ROWS - y) * TILE},
+          {"width", 0}, {"height", 0},  {"point", true}, {"rotation", 0}, {"visible", true}};
+}
+
+std::string Arena(const std::vector<Placed>& placed) {
+  json data = json::array();
+  for (int row = 0; row < ROWS; ++row) {
+    for (int column = 0; column < COLUMNS; ++column) {
+      const int fromBottom = ROWS - 1 - row;
+      // Tileset ids: grass top 2, earth 5, stone 7.
+      data.push_back(fromBottom >= GROUND ? 0 : fromBottom == GROUND - 1 ? 2 : fromBottom == 0 ? 7 : 5);
+    }
+  }
+  json objects = json::array({Point(1, "StartPosition", "StartPosition", HERO_START, GROUND)});
+  for (const auto& [id, name, x] : {std::tuple{2, "LeftWall", -1}, std::tuple{3, "RightWall", COLUMNS}}) {
+    objects.push_back({{"id", id},
+                       {"name", name},
+                       {"type", "SideWall"},
+                       {"x", x * TILE},
+                       {"y", -30 * TILE},
+                       {"width", TILE},
+                       {"height", 40 * TILE},
+                       {"rotation", 0},
+                       {"visible", true},
+                       {"properties", {Property("BoxCollider.size", "string", "[1, 40]")}}});
+  }
+  int id = 4;
+  for (const Placed& p : placed) {
+    json object = Point(id++, p.type, p.name, p.x, p.y);
+    if (!p.properties.empty()) object["properties"] = p.properties;
+    objects.push_back(object);
+  }
+  const json map = {{"compressionlevel", -1},
+                    {"width", COLUMNS},
+                    {"height", ROWS},
+                    {"infinite", false},
+                    {"orientation", "orthogonal"},
+                    {"renderorder", "right-down"},
+                    {"tiledversion", "1.8.2"},
+                    {"tilewidth", TILE},
+                    {"tileheight", TILE},
+                    {"type", "map"},
+                    {"version", "1.8"},
+                    {"nextlayerid", 3},
+                    {"nextobjectid", id},
+                    {"tilesets", {{{"firstgid", 1}, {"source", "../tilesets/ground.tsj"}}}},
+                    {"layers",
+                     {{{"id", 1},
+                       {"name", "Ground"},
+                       {"type", "tilelayer"},
+                       {"width", COLUMNS},
+                       {"height", ROWS},
+                       {"data", data},
+                       {"opacity", 1},
+                       {"visible", true},
+                       {"x", 0},
+                       {"y", 0}},
+                      {{"id", 2},
+                       {"name", "Objects"},
+                       {"type", "objectgroup"},
+                       {"draworder", "topdown"},
+                       {"objects", objects},
+                       {"opacity", 1},
+                       {"visible", true},
+                       {"x", 0},
+                       {"y", 0}}}}};
+  return map.dump(1);
+}
+
+// A melee enemy standing at x, patrolling 1.5 units either way (markers placed first,
+// so they take ids 4 and 5).
+std::vector<Placed> MeleeAt(float x, float hitReducedHealth) {
+  return {{"Marker", "EnemyLeftPoint", x - 1.5f},
+          {"Marker", "EnemyRightPoint", x + 1.5f},
+          {"Enemy",
+           "Enemy",
+           x,
+           GROUND + 0.8f,
+           {Property("leftPoint", "object", 4), Property("rightPoint", "object", 5),
+            Property("fullHealth", "float", 100), Property("hitReducedHealth", "float", hitReducedHealth)}}};
+}
+
+std::vector<Placed> ArcherAt(float x, float zoneWidth) {
+  return {{"Archer",
+           "Archer",
+           x,
+           GROUND + 0.8f,
+           {Property("fullHealth", "float", 100), Property("zoneWidth", "float", zoneWidth)}}};
+}
+
+// What a test reads of one traced frame.
+struct Moment {
+  int frame = 0;
+  int gameState = -1;
+  bool failedPanel = false;
+  float heroX = 0, heroHealth = 0;
+  bool enemy = false, enemyDead = false;
+  float enemyX = 0;
+  bool archerDead = false, playerOnLeft = false;
+  bool burst = false;
+  int heroArrows = 0;
+};
+
+Moment Read(const json& state) {
+  Moment m;
+  m.frame = state["frame"];
+  for (const json& o : state["objects"]) {
+    const std::string path = o["path"];
+    const json& c = o["components"];
+    if (path == "/GameManager") m.gameState = c["GameManager"]["gameState"];
+    if (path == "/Canvas/FailedPanel") m.failedPanel = o["active"];
+    if (path.rfind("/Heroes/", 0) == 0 && c.contains("PlayerHealthManager") && o["active"].get<bool>()) {
+      m.heroX = o["position"][0];
+      m.heroHealth = c["PlayerHealthManager"]["currentHealth"];
+    }
+    if (path == "/Levels/level-1/Enemy") {
+      m.enemy = true;
+      m.enemyX = o["position"][0];
+      m.enemyDead = c["EnemyManager"]["isDead"];
+    }
+    if (path == "/Levels/level-1/Archer") m.archerDead = c["EnemyWithBowController"]["isDead"];
+    if (path == "/Levels/level-1/Archer/LeftZone") m.playerOnLeft = c["PlayerLeftDetector"]["isPlayerOnLeft"];
+    if (path == "/Levels/level-1/Enemy/HitBurst") m.burst = o["active"];
+    if (o["name"] == "Arrow(Clone)") ++m.heroArrows;
+  }
+  return m;
+}
+
+struct Played {
+  std::vector<Moment> trace;
+  std::string log;
+  int Count(const std::string& line) const {
+    int n = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+    return n;
+  }
+};
+
+class EnemyEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = FreshFolder(std::string("enemy-e2e-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  Played Play(const std::vector<Placed>& placed, const std::string& settings, const std::string& script, int frames,
+              int fps = 60, int traceEvery = TRACE_EVERY) {
+    const fs::path content = folder / "content";
+    fs::copy(ShippedContent(), content, fs::copy_options::recursive);
+    WriteFile(content / "levels" / "level-1.tmj", Arena(placed));
+    WriteFile(folder / "save" / "settings.json", settings);
+    WriteFile(folder / "script.txt", script);
+    const auto result =
+        RunGame({"--headless", "--content", content.string(), "--frames", std::to_string(frames), "--fps",
+                 std::to_string(fps), "--script", (folder / "script.txt").string(), "--save-dir",
+                 (folder / "save").string(), "--log", (folder / "log.txt").string(), "--ads", "none", "--trace",
+                 (folder / "trace.jsonl").string(), "--trace-every", std::to_string(traceEvery)});
+    EXPECT_EQ(result.status, 0) << result.output;
+    Played run;
+    run.log = ReadFile(folder / "log.txt");
+    const std::string text = ReadFile(folder / "trace.jsonl");
+    for (size_t begin = 0, end; begin < text.size(); begin = end + 1) {
+      end = text.find('\n', begin);
+      if (end == std::string::npos) end = text.size();
+      if (end > begin) run.trace.push_back(Read(json::parse(text.substr(begin, end - begin))));
+    }
+    return run;
+  }
+
+  fs::path folder;
+};
+
+// Frames at which the hero's health fell, and by how much.
+std::vector<std::pair<int, float>> Drops(const std::vector<Moment>& trace) {
+  std::vector<std::pair<int, float>> drops;
+  for (size_t i = 1; i < trace.size(); ++i) {
+    if (trace[i].heroHealth < trace[i - 1].heroHealth) {
+      drops.push_back({trace[i].frame, trace[i - 1].heroHealth - trace[i].heroHealth});
+    }
+  }
+  return drops;
+}
+
+TEST_F(EnemyEndToEnd, AMeleeEnemyPatrolsChasesStrikesAndFallsToTheSword) {
+  // Far from the hero it patrols for five seconds; then the hero walks up and swings.
+  std::string script = "5 click PlayButton\n330 key D down\n480 key D up\n";
+  for (int frame = 500; frame < 860; frame += 40) script += std::to_string(frame) + " key Q press\n";
+  const Played run = Play(MeleeAt(25.5f, 34), R"({"selectedHero": 0})", script, 900);
+  ASSERT_FALSE(run.trace.empty());
+
+  float lowest = 1e9f, highest = -1e9f;
+  for (const Moment& m : run.trace) {
+    if (m.frame > 320) break;
+    lowest = std::min(lowest, m.enemyX);
+    highest = std::max(highest, m.enemyX);
+  }
+  EXPECT_NEAR(lowest, 24, 0.1f) << "turns at the left marker";
+  EXPECT_NEAR(highest, 27, 0.1f) << "and at the right one";
+
+  const auto drops = Drops(run.trace);
+  ASSERT_FALSE(drops.empty()) << "the enemy's club reaches the hero";
+  for (const auto& [frame, amount] : drops) EXPECT_FLOAT_EQ(amount, 10) << "frame " << frame;
+  EXPECT_EQ(run.Count("Enter here in collision with enemyweapon"), static_cast<int>(drops.size()));
+  EXPECT_TRUE(run.trace.back().enemyDead) << "three blows of 34 kill it";
+  EXPECT_EQ(run.Count("Current health: 66"), 1);
+  EXPECT_EQ(run.Count("Current health: -2"), 1);
+  EXPECT_GT(run.trace.back().heroHealth, 0);
+}
+
+TEST_F(EnemyEndToEnd, TwoArrowsKillAMeleeEnemyAndVanishInABurst) {
+  const Played run = Play(MeleeAt(25.5f, 34), R"({"selectedHero": 1, "selectedWeaponPref": 1})",
+                          "5 click PlayButton\n200 key Q press\n260 key Q press\n", 320);
+  const Moment& end = run.trace.back();
+  EXPECT_TRUE(end.enemyDead);
+  EXPECT_EQ(run.Count("Arrow attack"), 2);
+  EXPECT_EQ(end.heroArrows, 0) << "both arrows were taken";
+  EXPECT_TRUE(end.burst);
+  EXPECT_EQ(end.heroHealth, 100);
+}
+
+TEST_F(EnemyEndToEnd, AnArchersArrowsCostTwentyOnTheirCadence) {
+  // The hero walks into the archer's left zone and stays.
+  const Played run = Play(ArcherAt(14.5f, 6), R"({"selectedHero": 0})",
+                          "5 click PlayButton\n150 key D down\n190 key D up\n", 800, 60, ARCHER_TRACE_EVERY);
+  int entered = -1;
+  for (const Moment& m : run.trace) {
+    if (m.playerOnLeft) {
+      entered = m.frame;
+      break;
+    }
+  }
+  ASSERT_GE(entered, 0);
+  const auto drops = Drops(run.trace);
+  ASSERT_EQ(drops.size(), 4u);
+  for (size_t i = 0; i < drops.size(); ++i) {
+    EXPECT_FLOAT_EQ(drops[i].second, 20);
+    // Made about 2.2 s after the hero came in, then every 2 s (60 frames a second), each
+    // a few frames of flight before it lands.
+    const int made = 132 + 120 * static_cast<int>(i);
+    EXPECT_GE(drops[i].first - entered, made) << "arrow " << i;
+    EXPECT_LE(drops[i].first - entered, made + 10) << "arrow " << i;
+    if (i > 0) {
+      EXPECT_NEAR(drops[i].first - drops[i - 1].first, 120, ARCHER_TRACE_EVERY) << "arrow " << i;
+    }
+  }
+  EXPECT_FALSE(run.trace.back().archerDead);
+}
+
+TEST_F(EnemyEndToEnd, AHeroBeatenByEnemiesFailsTheLevel) {
+  std::vector<Placed> both = MeleeAt(12.5f, 34);
+  const std::vector<Placed> archer = ArcherAt(20.5f, 14);
+  both.insert(both.end(), archer.begin(), archer.end());
+  const Played run = Play(both, R"({"selectedHero": 0})", "5 click PlayButton\n150 key D down\n200 key D up\n", 900);
+  const Moment& end = run.trace.back();
+  EXPECT_LE(end.heroHealth, 0);
+  EXPECT_EQ(end.gameState, LEVEL_FAILED);
+  EXPECT_TRUE(end.failedPanel);
+}
+
+// One press of the attack key is one bow shot whatever the frame rate: at 144 frames/s
+// most frames have no physics step, at 30 every frame has two.
+TEST_F(EnemyEndToEnd, EachPressOfQIsOneAttackAtAnyFrameRate) {
+  constexpr int PRESSES = 6;
+  for (int fps : {30, 50, 60, 144}) {
+    SCOPED_TRACE(fps);
+    const int start = fps * 5 / 2;  // the loading screen takes 2.5 s
+    std::string script = "5 click PlayButton\n";
+    for (int i = 0; i < PRESSES; ++i) script += std::to_string(start + i * fps / 2) + " key Q press\n";
+    const Played run =
+        Play({}, R"({"selectedHero": 0, "selectedWeaponPref": 1})", script, start + PRESSES * fps / 2 + fps, fps);
+    EXPECT_EQ(run.Count("Name: Arrow(Clone)"), PRESSES);
+    fs::remove_all(folder / "content");
+  }
+}
+
+}  // namespace
