@@ -157,7 +157,8 @@ void EnemyManager::Walk(bool right) {
   if (anim) anim->SetState(platform::AnimationState::WALK);
   if (character) character->SetDirection({right ? 1.0f : -1.0f, 0});
   const float step = walkSpeed * time().deltaTime;
-  transform().Translate({right ? step : -step, 0, 0});
+  // Walking in place leaves the body where physics has it.
+  if (step != 0) transform().Translate({right ? step : -step, 0, 0});
 }
 
 void EnemyManager::AttackCooldownRoutine() {

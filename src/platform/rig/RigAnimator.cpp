@@ -207,7 +207,9 @@ void RigAnimator::ApplyPose(const RigPose& pose) const {
   if (!figure) return;
   for (int v = 0; v < 2; ++v) {
     const RigView* view = figure->View(v);
-    if (!view || !view->complete()) continue;
+    // Only the faced view shows; the other is posed when the figure turns to it, in the
+    // same frame (turns happen before LateUpdate).
+    if (!view || !view->gameObject().activeSelf() || !view->complete()) continue;
     for (int i = 0; i < RIG_BONE_COUNT; ++i) {
       const auto bone = static_cast<RigBone>(i);
       const BoneLayout& layout = RigSkeleton::Layout(bone);
