@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/FrameDriver.h"
@@ -13,37 +12,20 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics.h"
 #include "player/CharacterManager.h"
+#include "support/ArenaMap.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 constexpr int ROWS = 10;
-constexpr int TILE = 64;
 constexpr float HERO_X = 30.5f;
 // Apart, the enemies stand this far from each other along a long level.
 constexpr float SPACING = 4;
 constexpr float GROUND_TOP = 2;
 constexpr int ENEMY_LAYER = 10;
 
-json Point(int id, const std::string& type, float x, float y, json properties = json::array()) {
-  return {{"id", id},
-          {"name", type + std::to_string(id)},
-          {"type", type},
-          {"x", x * TILE},
-          {"y", (ROWS - y) * TILE},
-          {"width", 0},
-          {"height", 0},
-          {"point", true},
-          {"rotation", 0},
-          {"visible", true},
-          {"properties", properties}};
-}
-
-json Property(const std::string& name, const std::string& type, const json& value) {
-  return {{"name", name}, {"type", type}, {"value", value}};
-}
+using cavekey::testing::ArenaMap;
 
 // Crowded, every melee enemy stands within its chase range of the hero (some within
 // reach) and walks in place (speed 0), so each frame senses, chases or strikes; every
@@ -51,84 +33,33 @@ json Property(const std::string& name, const std::string& type, const json& valu
 // and watching as in a long level.
 std::string Arena(int melee, int archers, bool crowded) {
   const int columns = crowded ? 60 : static_cast<int>(HERO_X + SPACING * static_cast<float>(melee + archers)) + 20;
-  json data = json::array();
-  for (int row = 0; row < ROWS; ++row) {
-    for (int column = 0; column < columns; ++column) data.push_back(row >= ROWS - GROUND_TOP ? 2 : 0);
-  }
+  ArenaMap map(columns, ROWS, static_cast<int>(GROUND_TOP));
+  map.Point("StartPosition", "StartPosition", HERO_X, GROUND_TOP);
+  map.SideWalls();
   int placed = 0;
   auto where = [&](int i, int count) {
     if (!crowded) return HERO_X + 8 + SPACING * static_cast<float>(placed++);
     const float side = i % 2 ? 1.0f : -1.0f;
     return HERO_X + side * (1.5f + 5.0f * static_cast<float>(i / 2) / static_cast<float>(count / 2 + 1));
   };
-  json start = Point(1, "StartPosition", HERO_X, GROUND_TOP);
-  start["name"] = "StartPosition";
-  json objects = json::array({start});
-  int id = 2;
-  // Walls at both ends stop arrows that miss.
-  for (float x : {-1.0f, static_cast<float>(columns)}) {
-    objects.push_back({{"id", id++},
-                       {"name", "Wall" + std::to_string(id)},
-                       {"type", "SideWall"},
-                       {"x", x * TILE},
-                       {"y", -30 * TILE},
-                       {"width", TILE},
-                       {"height", 40 * TILE},
-                       {"rotation", 0},
-                       {"visible", true},
-                       {"properties", {Property("BoxCollider.size", "string", "[1, 40]")}}});
-  }
   for (int i = 0; i < melee; ++i) {
     const float x = where(i, melee);
     // Crowded they share one far pair of markers; apart each patrols its own stretch.
     const float centre = crowded ? HERO_X : x;
     const float reach = crowded ? 8 : 1.5f;
-    objects.push_back(Point(id++, "Marker", centre - reach, GROUND_TOP));
-    objects.push_back(Point(id++, "Marker", centre + reach, GROUND_TOP));
-    objects.push_back(Point(id, "Enemy", x, GROUND_TOP + 0.8f,
-                            {Property("leftPoint", "object", id - 2), Property("rightPoint", "object", id - 1),
-                             Property("walkSpeed", "float", crowded ? 0 : 1), Property("fullHealth", "float", 1e6),
-                             Property("hitReducedHealth", "float", 1)}));
-    ++id;
+    const int left = map.Point("Marker", "Left" + std::to_string(i), centre - reach, GROUND_TOP);
+    const int right = map.Point("Marker", "Right" + std::to_string(i), centre + reach, GROUND_TOP);
+    map.Point("Enemy", "Enemy" + std::to_string(i), x, GROUND_TOP + 0.8f,
+              {ArenaMap::Property("leftPoint", "object", left), ArenaMap::Property("rightPoint", "object", right),
+               ArenaMap::Property("walkSpeed", "float", crowded ? 0 : 1),
+               ArenaMap::Property("fullHealth", "float", 1e6), ArenaMap::Property("hitReducedHealth", "float", 1)});
   }
   for (int i = 0; i < archers; ++i) {
-    objects.push_back(
-        Point(id++, "Archer", where(i, archers), GROUND_TOP + 0.8f,
-              {Property("zoneWidth", "float", crowded ? 8 : 1.5f), Property("fullHealth", "float", 1e6)}));
+    map.Point(
+        "Archer", "Archer" + std::to_string(i), where(i, archers), GROUND_TOP + 0.8f,
+        {ArenaMap::Property("zoneWidth", "float", crowded ? 8 : 1.5f), ArenaMap::Property("fullHealth", "float", 1e6)});
   }
-  const json map = {{"width", columns},
-                    {"height", ROWS},
-                    {"infinite", false},
-                    {"orientation", "orthogonal"},
-                    {"renderorder", "right-down"},
-                    {"tilewidth", TILE},
-                    {"tileheight", TILE},
-                    {"type", "map"},
-                    {"version", "1.8"},
-                    {"tiledversion", "1.8.2"},
-                    {"nextlayerid", 3},
-                    {"nextobjectid", id},
-                    {"tilesets", {{{"firstgid", 1}, {"source", "../tilesets/ground.tsj"}}}},
-                    {"layers",
-                     {{{"id", 1},
-                       {"name", "Ground"},
-                       {"type", "tilelayer"},
-                       {"width", columns},
-                       {"height", ROWS},
-                       {"data", data},
-                       {"opacity", 1},
-                       {"visible", true},
-                       {"x", 0},
-                       {"y", 0}},
-                      {{"id", 2},
-                       {"name", "Objects"},
-                       {"type", "objectgroup"},
-                       {"objects", objects},
-                       {"opacity", 1},
-                       {"visible", true},
-                       {"x", 0},
-                       {"y", 0}}}}};
-  return map.dump();
+  return map.Text();
 }
 
 void Write(const fs::path& path, const std::string& text) {

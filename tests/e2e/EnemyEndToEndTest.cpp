@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "support/ArenaMap.h"
 #include "support/Binary.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using cavekey::testing::ArenaMap;
 using cavekey::testing::FreshFolder;
 using cavekey::testing::ReadFile;
 using cavekey::testing::RunGame;
@@ -24,116 +26,34 @@ using nlohmann::json;
 
 constexpr int COLUMNS = 50;
 constexpr int ROWS = 10;
-constexpr int TILE = 64;
 constexpr int GROUND = 3;  // solid rows; the ground's top is y 3
 constexpr float HERO_START = 3.5f;
+constexpr float FIGURE_Y = GROUND + 0.8f;  // a capsule's centre, feet on the ground
 constexpr int LEVEL_FAILED = 1;
 // The archer's cadence is read to a few frames; elsewhere a coarser trace is enough.
 constexpr int TRACE_EVERY = 6;
 constexpr int ARCHER_TRACE_EVERY = 2;
 
-// A Tiled object of the arena: the first one placed gets id 4 (after the start and the
-// two side walls).
-struct Placed {
-  std::string type;
-  std::string name;
-  float x = 0, y = GROUND;
-  json properties = json::array();
-};
+// Places the enemies of one case on the arena.
+using Layout = std::function<void(ArenaMap&)>;
 
-json Property(const std::string& name, const std::string& type, const json& value) {
-  return {{"name", name}, {"type", type}, {"value", value}};
+// A melee enemy standing at x, patrolling 1.5 units either way.
+Layout MeleeAt(float x, float hitReducedHealth) {
+  return [=](ArenaMap& map) {
+    const int left = map.Point("Marker", "EnemyLeftPoint", x - 1.5f, GROUND);
+    const int right = map.Point("Marker", "EnemyRightPoint", x + 1.5f, GROUND);
+    map.Point("Enemy", "Enemy", x, FIGURE_Y,
+              {ArenaMap::Property("leftPoint", "object", left), ArenaMap::Property("rightPoint", "object", right),
+               ArenaMap::Property("fullHealth", "float", 100),
+               ArenaMap::Property("hitReducedHealth", "float", hitReducedHealth)});
+  };
 }
 
-json Point(int id, const std::string& type, const std::string& name, float x, float y) {
-  return {{"id", id},   {"name", name}, {"type", type},  {"x", x * TILE}, {"y", (ROWS - y) * TILE},
-          {"width", 0}, {"height", 0},  {"point", true}, {"rotation", 0}, {"visible", true}};
-}
-
-std::string Arena(const std::vector<Placed>& placed) {
-  json data = json::array();
-  for (int row = 0; row < ROWS; ++row) {
-    for (int column = 0; column < COLUMNS; ++column) {
-      const int fromBottom = ROWS - 1 - row;
-      // Tileset ids: grass top 2, earth 5, stone 7.
-      data.push_back(fromBottom >= GROUND ? 0 : fromBottom == GROUND - 1 ? 2 : fromBottom == 0 ? 7 : 5);
-    }
-  }
-  json objects = json::array({Point(1, "StartPosition", "StartPosition", HERO_START, GROUND)});
-  for (const auto& [id, name, x] : {std::tuple{2, "LeftWall", -1}, std::tuple{3, "RightWall", COLUMNS}}) {
-    objects.push_back({{"id", id},
-                       {"name", name},
-                       {"type", "SideWall"},
-                       {"x", x * TILE},
-                       {"y", -30 * TILE},
-                       {"width", TILE},
-                       {"height", 40 * TILE},
-                       {"rotation", 0},
-                       {"visible", true},
-                       {"properties", {Property("BoxCollider.size", "string", "[1, 40]")}}});
-  }
-  int id = 4;
-  for (const Placed& p : placed) {
-    json object = Point(id++, p.type, p.name, p.x, p.y);
-    if (!p.properties.empty()) object["properties"] = p.properties;
-    objects.push_back(object);
-  }
-  const json map = {{"compressionlevel", -1},
-                    {"width", COLUMNS},
-                    {"height", ROWS},
-                    {"infinite", false},
-                    {"orientation", "orthogonal"},
-                    {"renderorder", "right-down"},
-                    {"tiledversion", "1.8.2"},
-                    {"tilewidth", TILE},
-                    {"tileheight", TILE},
-                    {"type", "map"},
-                    {"version", "1.8"},
-                    {"nextlayerid", 3},
-                    {"nextobjectid", id},
-                    {"tilesets", {{{"firstgid", 1}, {"source", "../tilesets/ground.tsj"}}}},
-                    {"layers",
-                     {{{"id", 1},
-                       {"name", "Ground"},
-                       {"type", "tilelayer"},
-                       {"width", COLUMNS},
-                       {"height", ROWS},
-                       {"data", data},
-                       {"opacity", 1},
-                       {"visible", true},
-                       {"x", 0},
-                       {"y", 0}},
-                      {{"id", 2},
-                       {"name", "Objects"},
-                       {"type", "objectgroup"},
-                       {"draworder", "topdown"},
-                       {"objects", objects},
-                       {"opacity", 1},
-                       {"visible", true},
-                       {"x", 0},
-                       {"y", 0}}}}};
-  return map.dump(1);
-}
-
-// A melee enemy standing at x, patrolling 1.5 units either way (markers placed first,
-// so they take ids 4 and 5).
-std::vector<Placed> MeleeAt(float x, float hitReducedHealth) {
-  return {{"Marker", "EnemyLeftPoint", x - 1.5f},
-          {"Marker", "EnemyRightPoint", x + 1.5f},
-          {"Enemy",
-           "Enemy",
-           x,
-           GROUND + 0.8f,
-           {Property("leftPoint", "object", 4), Property("rightPoint", "object", 5),
-            Property("fullHealth", "float", 100), Property("hitReducedHealth", "float", hitReducedHealth)}}};
-}
-
-std::vector<Placed> ArcherAt(float x, float zoneWidth) {
-  return {{"Archer",
-           "Archer",
-           x,
-           GROUND + 0.8f,
-           {Property("fullHealth", "float", 100), Property("zoneWidth", "float", zoneWidth)}}};
+Layout ArcherAt(float x, float zoneWidth) {
+  return [=](ArenaMap& map) {
+    map.Point("Archer", "Archer", x, FIGURE_Y,
+              {ArenaMap::Property("fullHealth", "float", 100), ArenaMap::Property("zoneWidth", "float", zoneWidth)});
+  };
 }
 
 // What a test reads of one traced frame.
@@ -191,11 +111,15 @@ class EnemyEndToEnd : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  Played Play(const std::vector<Placed>& placed, const std::string& settings, const std::string& script, int frames,
-              int fps = 60, int traceEvery = TRACE_EVERY) {
+  Played Play(const Layout& layout, const std::string& settings, const std::string& script, int frames, int fps = 60,
+              int traceEvery = TRACE_EVERY) {
     const fs::path content = folder / "content";
     fs::copy(ShippedContent(), content, fs::copy_options::recursive);
-    WriteFile(content / "levels" / "level-1.tmj", Arena(placed));
+    ArenaMap map(COLUMNS, ROWS, GROUND);
+    map.Point("StartPosition", "StartPosition", HERO_START, GROUND);
+    map.SideWalls();
+    if (layout) layout(map);
+    WriteFile(content / "levels" / "level-1.tmj", map.Text());
     WriteFile(folder / "save" / "settings.json", settings);
     WriteFile(folder / "script.txt", script);
     const auto result =
@@ -295,9 +219,10 @@ TEST_F(EnemyEndToEnd, AnArchersArrowsCostTwentyOnTheirCadence) {
 }
 
 TEST_F(EnemyEndToEnd, AHeroBeatenByEnemiesFailsTheLevel) {
-  std::vector<Placed> both = MeleeAt(12.5f, 34);
-  const std::vector<Placed> archer = ArcherAt(20.5f, 14);
-  both.insert(both.end(), archer.begin(), archer.end());
+  const Layout both = [](ArenaMap& map) {
+    MeleeAt(12.5f, 34)(map);
+    ArcherAt(20.5f, 14)(map);
+  };
   const Played run = Play(both, R"({"selectedHero": 0})", "5 click PlayButton\n150 key D down\n200 key D up\n", 900);
   const Moment& end = run.trace.back();
   EXPECT_LE(end.heroHealth, 0);
@@ -315,7 +240,7 @@ TEST_F(EnemyEndToEnd, EachPressOfQIsOneAttackAtAnyFrameRate) {
     std::string script = "5 click PlayButton\n";
     for (int i = 0; i < PRESSES; ++i) script += std::to_string(start + i * fps / 2) + " key Q press\n";
     const Played run =
-        Play({}, R"({"selectedHero": 0, "selectedWeaponPref": 1})", script, start + PRESSES * fps / 2 + fps, fps);
+        Play(nullptr, R"({"selectedHero": 0, "selectedWeaponPref": 1})", script, start + PRESSES * fps / 2 + fps, fps);
     EXPECT_EQ(run.Count("Name: Arrow(Clone)"), PRESSES);
     fs::remove_all(folder / "content");
   }
