@@ -200,6 +200,8 @@ void EnemyManager::ArrowHit(platform::Collider& other) {
   StartRoutine(GETTING_HIT_TIME, [this] { GettingHitRoutine(); });
   if (enemyHealthManager) enemyHealthManager->ReduceEnemyHealthWithArrow();
   enemyState = ENEMY_STATE::HITTED;
+  // No flinch for an arrow, only the flash.
+  if (anim) anim->Flash();
   ArrowImpact(other.gameObject(), hitBurst.Get());
   if (enemyHealthManager && enemyHealthManager->getCurrentHealth() <= 0) Die();
 }

@@ -144,6 +144,8 @@ void EnemyWithBowController::ArrowHit(platform::Collider& other) {
   scene().log().Write("Arrow attack");
   StartRoutine(GETTING_HIT_TIME, [this] { GettingHitRoutine(); });
   if (enemyHealthManager) enemyHealthManager->ReduceEnemyHealthWithArrow();
+  // No flinch for an arrow, only the flash.
+  if (anim) anim->Flash();
   ArrowImpact(other.gameObject(), hitBurst.Get());
   if (enemyHealthManager && enemyHealthManager->getCurrentHealth() <= 0) Die();
 }

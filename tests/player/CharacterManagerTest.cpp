@@ -72,7 +72,9 @@ TEST_F(PlayingHero, OnePressOfQIsOneAttackWhateverStepsItsFrameHas) {
     for (size_t i = 0; i < c.frames.size(); ++i) {
       const bool last = i + 1 == c.frames.size();
       world.Frame(c.frames[i], [&](Input& in) { in.SetKey(KEY_Q, !last); });
-      if (i == 0) EXPECT_EQ(world.hero->isAttackPressed, c.attackingAfterThePressFrame);
+      if (i == 0) {
+        EXPECT_EQ(world.hero->isAttackPressed, c.attackingAfterThePressFrame);
+      }
     }
     EXPECT_TRUE(world.hero->isAttackPressed);
     // Each attack starts one routine that clears the flag.

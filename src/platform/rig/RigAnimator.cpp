@@ -70,11 +70,13 @@ void RigAnimator::Describe(TypeBuilder<RigAnimator>& t) {
   t.Private("action", &RigAnimator::action_);
   t.Private("actionTime", &RigAnimator::actionTime_);
   t.Private("hitTime", &RigAnimator::hitTime_);
+  t.Private("flashTime", &RigAnimator::flashTime_);
   t.Private("dead", &RigAnimator::dead_);
   t.Private("blendTime", &RigAnimator::blendTime_);
   t.Private("groundSpeed", &RigAnimator::groundSpeed_);
   t.Operation("Attack", &RigAnimator::Attack);
   t.Operation("Hit", &RigAnimator::Hit);
+  t.Operation("Flash", &RigAnimator::Flash);
   t.Operation("Die", &RigAnimator::Die);
   t.Operation("SetState", static_cast<void (RigAnimator::*)(int)>(&RigAnimator::SetState));
 }
@@ -145,6 +147,8 @@ void RigAnimator::Attack() {
 
 void RigAnimator::Hit() { hitTime_ = 0; }
 
+void RigAnimator::Flash() { flashTime_ = 0; }
+
 void RigAnimator::Die() {
   if (dead_) return;
   dead_ = true;
@@ -168,6 +172,10 @@ void RigAnimator::Advance(float seconds) {
     if (hitTime_ >= 0) {
       hitTime_ += dt;
       if (hitTime_ >= RigClips::Flinch().duration) hitTime_ = -1;
+    }
+    if (flashTime_ >= 0) {
+      flashTime_ += dt;
+      if (flashTime_ >= FLASH_LENGTH) flashTime_ = -1;
     }
   }
   ApplyPose(CurrentPose());
@@ -199,6 +207,7 @@ RigPose RigAnimator::CurrentPose() const {
     RigClips::Flinch().Add(hitTime_, 1, pose);
     pose.flash = 1 - Smooth(hitTime_ / FLASH_LENGTH);
   }
+  if (flashTime_ >= 0) pose.flash = std::max(pose.flash, 1 - Smooth(flashTime_ / FLASH_LENGTH));
   return pose;
 }
 

@@ -42,6 +42,8 @@ class RigAnimator : public Behaviour {
   void Attack();
   // A short flinch over whatever plays.
   void Hit();
+  // The flinch's red flash alone, with no movement.
+  void Flash();
   // The death animation, which stays.
   void Die();
 
@@ -76,6 +78,7 @@ class RigAnimator : public Behaviour {
   Action action_ = Action::NONE;
   float actionTime_ = 0;
   float hitTime_ = -1;
+  float flashTime_ = -1;
   bool dead_ = false;
   float blendTime_ = STATE_BLEND;
   RigPose blendFrom_;

@@ -90,6 +90,21 @@ TEST_F(RigAnimatorTest, HitLaysAFlinchOverTheStateAndEnds) {
   EXPECT_EQ(a.state(), AnimationState::RUN);
 }
 
+TEST_F(RigAnimatorTest, AFlashTintsWithoutMovingAndFades) {
+  GameObject& figure = Figure("hero");
+  RigAnimator& a = anim(figure);
+  test.Frames(5);
+  const RigPose before = a.CurrentPose();
+  a.Flash();
+  test.Frames(2);
+  const RigPose flashing = a.CurrentPose();
+  EXPECT_GT(flashing.flash, 0.5f);
+  EXPECT_FALSE(a.hitPlaying());
+  EXPECT_NEAR(flashing[RigBone::TORSO].rotation, before[RigBone::TORSO].rotation, 1.0f) << "no flinch";
+  test.Frames(20);
+  EXPECT_EQ(a.CurrentPose().flash, 0);
+}
+
 TEST_F(RigAnimatorTest, DeathStaysWhateverComesAfter) {
   GameObject& figure = Figure("hero");
   RigAnimator& a = anim(figure);
