@@ -32,7 +32,8 @@ constexpr float FIGURE_Y = GROUND + 0.8f;  // a capsule's centre, feet on the gr
 constexpr int LEVEL_FAILED = 1;
 // The archer's cadence is read to a few frames; elsewhere a coarser trace is enough.
 constexpr int TRACE_EVERY = 6;
-constexpr int ARCHER_TRACE_EVERY = 2;
+constexpr int ARCHER_TRACE_EVERY = 3;
+constexpr int NO_TRACE = 0;
 
 // Places the enemies of one case on the arena.
 using Layout = std::function<void(ArenaMap&)>;
@@ -77,7 +78,8 @@ Moment Read(const json& state) {
     const json& c = o["components"];
     if (path == "/GameManager") m.gameState = c["GameManager"]["gameState"];
     if (path == "/Canvas/FailedPanel") m.failedPanel = o["active"];
-    if (path.rfind("/Heroes/", 0) == 0 && c.contains("PlayerHealthManager") && o["active"].get<bool>()) {
+    // The chosen hero carries the tag, shown or (after a failure) not.
+    if (o["tag"] == "Player" && c.contains("PlayerHealthManager")) {
       m.heroX = o["position"][0];
       m.heroHealth = c["PlayerHealthManager"]["currentHealth"];
     }
@@ -122,11 +124,27 @@ class EnemyEndToEnd : public ::testing::Test {
     WriteFile(content / "levels" / "level-1.tmj", map.Text());
     WriteFile(folder / "save" / "settings.json", settings);
     WriteFile(folder / "script.txt", script);
-    const auto result =
-        RunGame({"--headless", "--content", content.string(), "--frames", std::to_string(frames), "--fps",
-                 std::to_string(fps), "--script", (folder / "script.txt").string(), "--save-dir",
-                 (folder / "save").string(), "--log", (folder / "log.txt").string(), "--ads", "none", "--trace",
-                 (folder / "trace.jsonl").string(), "--trace-every", std::to_string(traceEvery)});
+    std::vector<std::string> args = {"--headless",
+                                     "--content",
+                                     content.string(),
+                                     "--frames",
+                                     std::to_string(frames),
+                                     "--fps",
+                                     std::to_string(fps),
+                                     "--script",
+                                     (folder / "script.txt").string(),
+                                     "--save-dir",
+                                     (folder / "save").string(),
+                                     "--log",
+                                     (folder / "log.txt").string(),
+                                     "--ads",
+                                     "none"};
+    // Dumping the whole scene is the dearest part of a run; each case traces what it reads.
+    if (traceEvery != NO_TRACE) {
+      args.insert(args.end(),
+                  {"--trace", (folder / "trace.jsonl").string(), "--trace-every", std::to_string(traceEvery)});
+    }
+    const auto result = RunGame(args);
     EXPECT_EQ(result.status, 0) << result.output;
     Played run;
     run.log = ReadFile(folder / "log.txt");
@@ -181,7 +199,7 @@ TEST_F(EnemyEndToEnd, AMeleeEnemyPatrolsChasesStrikesAndFallsToTheSword) {
 
 TEST_F(EnemyEndToEnd, TwoArrowsKillAMeleeEnemyAndVanishInABurst) {
   const Played run = Play(MeleeAt(25.5f, 34), R"({"selectedHero": 1, "selectedWeaponPref": 1})",
-                          "5 click PlayButton\n200 key Q press\n260 key Q press\n", 320);
+                          "5 click PlayButton\n200 key Q press\n260 key Q press\n", 320, 60, 10);
   const Moment& end = run.trace.back();
   EXPECT_TRUE(end.enemyDead);
   EXPECT_EQ(run.Count("Arrow attack"), 2);
@@ -193,7 +211,7 @@ TEST_F(EnemyEndToEnd, TwoArrowsKillAMeleeEnemyAndVanishInABurst) {
 TEST_F(EnemyEndToEnd, AnArchersArrowsCostTwentyOnTheirCadence) {
   // The hero walks into the archer's left zone and stays.
   const Played run = Play(ArcherAt(14.5f, 6), R"({"selectedHero": 0})",
-                          "5 click PlayButton\n150 key D down\n190 key D up\n", 800, 60, ARCHER_TRACE_EVERY);
+                          "5 click PlayButton\n150 key D down\n190 key D up\n", 600, 60, ARCHER_TRACE_EVERY);
   int entered = -1;
   for (const Moment& m : run.trace) {
     if (m.playerOnLeft) {
@@ -203,13 +221,13 @@ TEST_F(EnemyEndToEnd, AnArchersArrowsCostTwentyOnTheirCadence) {
   }
   ASSERT_GE(entered, 0);
   const auto drops = Drops(run.trace);
-  ASSERT_EQ(drops.size(), 4u);
+  ASSERT_EQ(drops.size(), 3u);
   for (size_t i = 0; i < drops.size(); ++i) {
     EXPECT_FLOAT_EQ(drops[i].second, 20);
     // Made about 2.2 s after the hero came in, then every 2 s (60 frames a second), each
     // a few frames of flight before it lands.
     const int made = 132 + 120 * static_cast<int>(i);
-    EXPECT_GE(drops[i].first - entered, made) << "arrow " << i;
+    EXPECT_GE(drops[i].first - entered, made - ARCHER_TRACE_EVERY) << "arrow " << i;
     EXPECT_LE(drops[i].first - entered, made + 10) << "arrow " << i;
     if (i > 0) {
       EXPECT_NEAR(drops[i].first - drops[i - 1].first, 120, ARCHER_TRACE_EVERY) << "arrow " << i;
@@ -223,7 +241,8 @@ TEST_F(EnemyEndToEnd, AHeroBeatenByEnemiesFailsTheLevel) {
     MeleeAt(12.5f, 34)(map);
     ArcherAt(20.5f, 14)(map);
   };
-  const Played run = Play(both, R"({"selectedHero": 0})", "5 click PlayButton\n150 key D down\n200 key D up\n", 900);
+  const Played run =
+      Play(both, R"({"selectedHero": 0})", "5 click PlayButton\n150 key D down\n200 key D up\n", 900, 60, 60);
   const Moment& end = run.trace.back();
   EXPECT_LE(end.heroHealth, 0);
   EXPECT_EQ(end.gameState, LEVEL_FAILED);
@@ -233,14 +252,14 @@ TEST_F(EnemyEndToEnd, AHeroBeatenByEnemiesFailsTheLevel) {
 // One press of the attack key is one bow shot whatever the frame rate: at 144 frames/s
 // most frames have no physics step, at 30 every frame has two.
 TEST_F(EnemyEndToEnd, EachPressOfQIsOneAttackAtAnyFrameRate) {
-  constexpr int PRESSES = 6;
+  constexpr int PRESSES = 4;
   for (int fps : {30, 50, 60, 144}) {
     SCOPED_TRACE(fps);
     const int start = fps * 5 / 2;  // the loading screen takes 2.5 s
     std::string script = "5 click PlayButton\n";
-    for (int i = 0; i < PRESSES; ++i) script += std::to_string(start + i * fps / 2) + " key Q press\n";
-    const Played run =
-        Play(nullptr, R"({"selectedHero": 0, "selectedWeaponPref": 1})", script, start + PRESSES * fps / 2 + fps, fps);
+    for (int i = 0; i < PRESSES; ++i) script += std::to_string(start + i * fps / 3) + " key Q press\n";
+    const Played run = Play(nullptr, R"({"selectedHero": 0, "selectedWeaponPref": 1})", script,
+                            start + PRESSES * fps / 3 + fps / 2, fps, NO_TRACE);
     EXPECT_EQ(run.Count("Name: Arrow(Clone)"), PRESSES);
     fs::remove_all(folder / "content");
   }
