@@ -85,8 +85,8 @@ for column in (9, 21, 29, 34, 45, 52):
     place("Crate", column)
 
 # --- Enemies (columns 60-84) ---
-# One at a time: a melee enemy patrolling the open flat, then an archer whose zones start
-# only after the patrol's end, so the two never fight the hero together.
+# One at a time: a melee enemy patrolling the open flat, then an archer whose zones begin
+# seven tiles past the patrol's end, so a new player meets them one after the other.
 
 
 def place_figure(kind, column, name, properties):
@@ -108,10 +108,10 @@ place_figure("Enemy", 66, "Enemy", [
     {"name": "fullHealth", "type": "float", "value": 100},
     {"name": "hitReducedHealth", "type": "float", "value": 25},
 ])
-place_figure("Archer", 79, "Archer", [
+place_figure("Archer", 81, "Archer", [
     {"name": "fullHealth", "type": "float", "value": 100},
     {"name": "hitReducedHealth", "type": "float", "value": 34},
-    {"name": "zoneWidth", "type": "float", "value": 6},
+    {"name": "zoneWidth", "type": "float", "value": 5},
 ])
 # --- end of Enemies ---
 
