@@ -107,7 +107,8 @@ void EnemyManager::Sense() {
     relativePoint = transform().InverseTransformPoint(hero->transform().position());
     const float x = relativePoint.x;
     const float y = relativePoint.y;
-    // Named for the rig's old convention: "on right" is the −x side.
+    // The names are kept as content and the state dump know them: "on right" is the −x
+    // side, toward which the chase walks left.
     playerOnRight = x < 0 && std::abs(x) > std::abs(y);
     playerOnLeft = x > 0 && std::abs(x) > std::abs(y);
   } else {
