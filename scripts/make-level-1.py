@@ -203,6 +203,37 @@ control_sign(7, "attack")
 control_sign(13, "jump")
 # --- end of control signs ---
 
+# --- Enemies (columns 60-84) ---
+# One at a time: a melee enemy patrolling the open flat, then an archer whose zones begin
+# seven tiles past the patrol's end, so a new player meets them one after the other.
+
+
+def place_figure(kind, column, name, properties):
+    """A figure as a point: its capsule's centre 0.8 above the ground, feet just clear of it."""
+    place(kind, column, name, point=True)
+    objects[-1]["y"] -= 0.8 * TILE
+    objects[-1]["properties"] = properties
+
+
+place("Marker", 61, "EnemyLeftPoint", point=True)
+enemy_left = objects[-1]["id"]
+place("Marker", 69, "EnemyRightPoint", point=True)
+enemy_right = objects[-1]["id"]
+place_figure("Enemy", 66, "Enemy", [
+    {"name": "leftPoint", "type": "object", "value": enemy_left},
+    {"name": "rightPoint", "type": "object", "value": enemy_right},
+    {"name": "walkSpeed", "type": "float", "value": 1.0},
+    {"name": "canGoForward", "type": "bool", "value": False},
+    {"name": "fullHealth", "type": "float", "value": 100},
+    {"name": "hitReducedHealth", "type": "float", "value": 25},
+])
+place_figure("Archer", 81, "Archer", [
+    {"name": "fullHealth", "type": "float", "value": 100},
+    {"name": "hitReducedHealth", "type": "float", "value": 34},
+    {"name": "zoneWidth", "type": "float", "value": 5},
+])
+# --- end of Enemies ---
+
 level = {
     "compressionlevel": -1,
     "height": ROWS,

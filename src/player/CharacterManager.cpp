@@ -1,6 +1,5 @@
 #include "player/CharacterManager.h"
 
-#include <charconv>
 #include <exception>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "flow/GameManager.h"
 #include "flow/SoundNames.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
@@ -29,14 +29,8 @@ namespace game {
 
 namespace {
 
+using platform::FloatText;
 using platform::Ref;
-
-// Shortest text that reads back as the same float ("0.5", "-1", "0").
-std::string FloatText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 void FaceRig(const Ref<platform::CharacterRig>& rig, bool right) {
   if (rig) rig->SetDirection({right ? 1.0f : -1.0f, 0});
@@ -75,6 +69,7 @@ void CharacterManager::Describe(platform::TypeBuilder<CharacterManager>& t) {
   t.Field("canJump", &C::canJump);
   t.Field("isFacingRight", &C::isFacingRight);
   t.Private("isDead", &C::isDead_);
+  t.Private("queuedAttacks", &C::queuedAttacks_);
   t.Private("playerCollider", &C::playerCollider);
   t.Private("gameManagerObject", &C::gameManagerObject);
   t.Private("gameManager", &C::gameManager);
@@ -108,7 +103,12 @@ void CharacterManager::Update() {
   const platform::Input* input = platform::Input::Of(scene());
   // The gamepad's attack button stands for the on-screen Attack button.
   if (input && input->GetPadButtonDown("x")) ClickOnFire();
-  if (isDead_ || !Playing()) return;
+  if (isDead_ || !Playing()) {
+    queuedAttacks_ = 0;
+    return;
+  }
+  // A press in a frame without a physics step waits for the next one.
+  TakeAttackKey();
   ReadHorizontal();
   if (input && input->GetButtonDown("Jump")) canJump = true;
   ProbeGround();
@@ -150,9 +150,18 @@ void CharacterManager::FixedUpdate() {
   }
   canJump = false;
   Animate();
+  TakeAttackKey();
+  for (; queuedAttacks_ > 0; --queuedAttacks_) Attack();
+}
+
+void CharacterManager::TakeAttackKey() {
   const platform::Input* input = platform::Input::Of(scene());
-  // "Attack" is Q unless the player chose another key.
-  if (input && input->GetButtonDown("Attack")) Attack();
+  const int64_t frame = time().frameCount;
+  // "Attack" is Q unless the player chose another key; a press is seen once per frame,
+  // whichever of the frame's steps or its update sees it first.
+  if (!input || !input->GetButtonDown("Attack") || attackKeyFrame_ == frame) return;
+  attackKeyFrame_ = frame;
+  ++queuedAttacks_;
 }
 
 void CharacterManager::Face(bool right) {
@@ -264,6 +273,9 @@ void CharacterManager::Die() {
 void CharacterManager::OnTriggerEnter(platform::Collider& other) {
   if (isDead_) return;
   platform::GameObject& touched = other.gameObject();
+  // The hero hears a touch through its body and its weapon's trigger, often both in one
+  // physics step; whatever was taken through one of them is on its way out.
+  if (touched.destroyRequested()) return;
   if (touched.CompareTag(Constants::COIN_TAG)) {
     scene().Destroy(touched);
     Sound(SoundNames::COIN_PICKUP);

@@ -86,6 +86,7 @@ class CharacterManager : public platform::Behaviour {
   void Face(bool right);
   void Animate();
   void AddColliderToWeapon();
+  void TakeAttackKey();
   void InititiateArrow();
   void PuttAttackPressedFalse() { isAttackPressed = false; }
   void ReduceHealth(int32_t health);
@@ -95,6 +96,9 @@ class CharacterManager : public platform::Behaviour {
 
   float xMove_ = 0;
   bool isDead_ = false;
+  // Presses of the attack key waiting for a physics step, and the frame of the last one.
+  int32_t queuedAttacks_ = 0;
+  int64_t attackKeyFrame_ = -1;
   platform::Ref<platform::CapsuleCollider> playerCollider;
   platform::Ref<platform::GameObject> gameManagerObject;
   platform::Ref<GameManager> gameManager;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/input/KeyNames.h"
 #include "platform/input/OnScreenJoystick.h"
 #include "platform/input/Platform.h"
@@ -48,20 +50,37 @@ TEST_F(PlayingHero, AJumpRequestLivesForOnePhysicsStep) {
   EXPECT_NEAR(world.body->velocity().y, 0, 0.05f);
 }
 
-TEST_F(PlayingHero, QIsSeenByEveryStepOfItsFrameAndNoneWithoutOne) {
-  auto pressQ = [](Input& in) { in.SetKey(KEY_Q, true); };
-  // No physics step in this frame: the press goes unseen, also by later steps.
-  world.Frame(0.005f, pressQ);
-  EXPECT_FALSE(world.hero->isAttackPressed);
-  world.Frame(0.015f, [](Input& in) { in.SetKey(KEY_Q, false); });
-  EXPECT_FALSE(world.hero->isAttackPressed);
-  EXPECT_EQ(world.animator->action(), platform::RigAnimator::Action::NONE);
-
-  // Two steps in the frame of the press: two attacks, each with its own flag routine.
-  const size_t before = world.scene().routines().pending();
-  world.Frame(0.045f, pressQ);
-  EXPECT_TRUE(world.hero->isAttackPressed);
-  EXPECT_EQ(world.scene().routines().pending(), before + 2);
+TEST_F(PlayingHero, OnePressOfQIsOneAttackWhateverStepsItsFrameHas) {
+  // Frame lengths from the press on: 0.005 s has no physics step, 0.045 s has two.
+  struct Case {
+    const char* what;
+    std::vector<float> frames;
+    bool attackingAfterThePressFrame;
+  };
+  const Case cases[] = {
+      {"no step in its frame: the next step takes it", {0.005f, 0.015f, 0.02f}, false},
+      {"one step", {0.02f, 0.02f}, true},
+      {"two steps in its frame: still one attack", {0.045f, 0.02f}, true},
+      {"held over many frames: one attack", {0.02f, 0.02f, 0.02f, 0.045f, 0.02f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Start from a step boundary with no attack running.
+    world.Seconds(0.5f);
+    ASSERT_FALSE(world.hero->isAttackPressed);
+    const size_t before = world.scene().routines().pending();
+    for (size_t i = 0; i < c.frames.size(); ++i) {
+      const bool last = i + 1 == c.frames.size();
+      world.Frame(c.frames[i], [&](Input& in) { in.SetKey(KEY_Q, !last); });
+      if (i == 0) {
+        EXPECT_EQ(world.hero->isAttackPressed, c.attackingAfterThePressFrame);
+      }
+    }
+    EXPECT_TRUE(world.hero->isAttackPressed);
+    // Each attack starts one routine that clears the flag.
+    EXPECT_EQ(world.scene().routines().pending(), before + 1);
+    world.Frame(0.02f, [](Input& in) { in.SetKey(KEY_Q, false); });
+  }
 }
 
 TEST_F(PlayingHero, FacingFollowsTheSignOfTheInput) {

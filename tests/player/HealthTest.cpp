@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "player/CharacterManager.h"
@@ -149,6 +150,43 @@ TEST(PlayerHealth, HealthAndWeaponCarryIntoTheNextLevelTheKeyDoesNot) {
   EXPECT_FLOAT_EQ(world.health->currentHealth, 80);
   EXPECT_EQ(world.rig->weaponType(), platform::WeaponType::Bow);
   EXPECT_FALSE(world.hero->hasKey);
+}
+
+// Through real contacts: the hero hears a coin or an arrow through its body and through
+// the sword's trigger, often in the same physics step; wherever it meets them, it counts once.
+TEST(PlayerContacts, ACoinOrArrowMetByBodyAndSwordCountsOnce) {
+  struct Case {
+    const char* what;
+    bool alongTheBlade;    // the point is in the sword's own space, else in the world
+    platform::Vec3 point;  // where the coin or arrow appears
+  };
+  const Case cases[] = {
+      {"body only", false, {0, 0.9f, 0}},
+      {"body and sword", true, {0, 0, 0}},
+      {"sword only, beyond the body", true, {0.5f, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeroWorld world;
+    world.AddHero(0);
+    world.Play();
+    world.Steps(2);
+    // No art here, so the sword gets a box where a drawn blade would be.
+    auto& blade = world.rightWeapon->AddComponent<platform::BoxCollider>();
+    blade.SetSize({1.2f, 0.6f});
+    blade.SetTrigger(true);
+    world.Steps(1);
+    const platform::Vec3 at = c.alongTheBlade ? world.rightWeapon->transform().TransformPoint(c.point) : c.point;
+    for (const char* tag : {"CoinTag", "EnemyArrow"}) {
+      GameObject& thing = world.AddTagged(tag, tag, at.xy());
+      thing.GetComponent<platform::BoxCollider>()->SetSize({0.1f, 0.1f});
+      const Ref<GameObject> taken(thing);
+      world.Steps(3);
+      EXPECT_FALSE(taken) << tag << " is used up";
+    }
+    EXPECT_EQ(world.manager->coinCount(), 1);
+    EXPECT_FLOAT_EQ(world.health->currentHealth, 80);
+  }
 }
 
 }  // namespace

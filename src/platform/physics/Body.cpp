@@ -206,6 +206,9 @@ void Body::RebuildJoints() {
   if (position == FREEZE_POSITION) {
     b2RevoluteJointDef def;
     def.Initialize(world_->groundBody(), body_, body_->GetPosition());
+    // The anchor body also holds every collider without a body of its own (walls,
+    // triggers): a frozen body must still touch those.
+    def.collideConnected = true;
     joints_.push_back(world_->box2d().CreateJoint(&def));
   } else if (position != 0) {
     // A wheel joint leaves one axis free and turning free; its spring stays off.
@@ -214,6 +217,7 @@ void Body::RebuildJoints() {
                    position == FREEZE_X ? b2Vec2(0, 1) : b2Vec2(1, 0));
     def.stiffness = 0;
     def.damping = 0;
+    def.collideConnected = true;
     joints_.push_back(world_->box2d().CreateJoint(&def));
   }
 }

@@ -62,6 +62,7 @@ void RigAnimator::Describe(TypeBuilder<RigAnimator>& t) {
   t.OptionalField("rig", &RigAnimator::rig);
   t.Field("speed", &RigAnimator::speed);
   t.Field("runStrideSpeed", &RigAnimator::runStrideSpeed);
+  t.Field("walkStrideSpeed", &RigAnimator::walkStrideSpeed);
   t.Property<int32_t>(
       "state", [](const RigAnimator& a) { return static_cast<int32_t>(a.state_); },
       [](RigAnimator& a, const int32_t& v) { a.SetState(v); });
@@ -69,11 +70,13 @@ void RigAnimator::Describe(TypeBuilder<RigAnimator>& t) {
   t.Private("action", &RigAnimator::action_);
   t.Private("actionTime", &RigAnimator::actionTime_);
   t.Private("hitTime", &RigAnimator::hitTime_);
+  t.Private("flashTime", &RigAnimator::flashTime_);
   t.Private("dead", &RigAnimator::dead_);
   t.Private("blendTime", &RigAnimator::blendTime_);
   t.Private("groundSpeed", &RigAnimator::groundSpeed_);
   t.Operation("Attack", &RigAnimator::Attack);
   t.Operation("Hit", &RigAnimator::Hit);
+  t.Operation("Flash", &RigAnimator::Flash);
   t.Operation("Die", &RigAnimator::Die);
   t.Operation("SetState", static_cast<void (RigAnimator::*)(int)>(&RigAnimator::SetState));
 }
@@ -92,7 +95,8 @@ void RigAnimator::TrackGroundSpeed(float seconds) {
   const float x = transform().position().x;
   if (tracked_ && seconds > 0) {
     // A teleport (a level start) would read as a huge speed; the rate is capped anyway.
-    const float measured = std::min(std::abs(x - lastX_) / seconds, 4 * std::max(runStrideSpeed, 1.0f));
+    const float measured =
+        std::min(std::abs(x - lastX_) / seconds, 4 * std::max({runStrideSpeed, walkStrideSpeed, 1.0f}));
     groundSpeed_ += (measured - groundSpeed_) * (1 - std::exp(-seconds / GROUND_SPEED_SMOOTHING));
   }
   lastX_ = x;
@@ -100,8 +104,11 @@ void RigAnimator::TrackGroundSpeed(float seconds) {
 }
 
 float RigAnimator::StrideRate() const {
-  if (state_ != AnimationState::RUN || runStrideSpeed <= 0) return 1;
-  return std::clamp(groundSpeed_ / runStrideSpeed, MIN_STRIDE_RATE, MAX_STRIDE_RATE);
+  const float stride = state_ == AnimationState::RUN    ? runStrideSpeed
+                       : state_ == AnimationState::WALK ? walkStrideSpeed
+                                                        : 0;
+  if (stride <= 0) return 1;
+  return std::clamp(groundSpeed_ / stride, MIN_STRIDE_RATE, MAX_STRIDE_RATE);
 }
 
 CharacterRig* RigAnimator::Rig() const { return rig ? rig.Get() : gameObject().GetComponent<CharacterRig>(); }
@@ -140,6 +147,8 @@ void RigAnimator::Attack() {
 
 void RigAnimator::Hit() { hitTime_ = 0; }
 
+void RigAnimator::Flash() { flashTime_ = 0; }
+
 void RigAnimator::Die() {
   if (dead_) return;
   dead_ = true;
@@ -163,6 +172,10 @@ void RigAnimator::Advance(float seconds) {
     if (hitTime_ >= 0) {
       hitTime_ += dt;
       if (hitTime_ >= RigClips::Flinch().duration) hitTime_ = -1;
+    }
+    if (flashTime_ >= 0) {
+      flashTime_ += dt;
+      if (flashTime_ >= FLASH_LENGTH) flashTime_ = -1;
     }
   }
   ApplyPose(CurrentPose());
@@ -194,6 +207,7 @@ RigPose RigAnimator::CurrentPose() const {
     RigClips::Flinch().Add(hitTime_, 1, pose);
     pose.flash = 1 - Smooth(hitTime_ / FLASH_LENGTH);
   }
+  if (flashTime_ >= 0) pose.flash = std::max(pose.flash, 1 - Smooth(flashTime_ / FLASH_LENGTH));
   return pose;
 }
 
@@ -202,7 +216,9 @@ void RigAnimator::ApplyPose(const RigPose& pose) const {
   if (!figure) return;
   for (int v = 0; v < 2; ++v) {
     const RigView* view = figure->View(v);
-    if (!view || !view->complete()) continue;
+    // Only the faced view shows; the other is posed when the figure turns to it, in the
+    // same frame (turns happen before LateUpdate).
+    if (!view || !view->gameObject().activeSelf() || !view->complete()) continue;
     for (int i = 0; i < RIG_BONE_COUNT; ++i) {
       const auto bone = static_cast<RigBone>(i);
       const BoneLayout& layout = RigSkeleton::Layout(bone);

@@ -25,6 +25,8 @@ class RigAnimator : public Behaviour {
   // how fast the figure really moves, so a slow push of the stick doesn't slide the feet;
   // 0 plays Run at its own rate.
   float runStrideSpeed = 0;
+  // The same for the Walk cycle.
+  float walkStrideSpeed = 0;
 
   enum class Action : int32_t { NONE = 0, SLASH = 1, BOW_SHOT = 2 };
 
@@ -40,6 +42,8 @@ class RigAnimator : public Behaviour {
   void Attack();
   // A short flinch over whatever plays.
   void Hit();
+  // The flinch's red flash alone, with no movement.
+  void Flash();
   // The death animation, which stays.
   void Die();
 
@@ -74,6 +78,7 @@ class RigAnimator : public Behaviour {
   Action action_ = Action::NONE;
   float actionTime_ = 0;
   float hitTime_ = -1;
+  float flashTime_ = -1;
   bool dead_ = false;
   float blendTime_ = STATE_BLEND;
   RigPose blendFrom_;

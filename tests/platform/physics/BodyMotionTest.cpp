@@ -65,6 +65,24 @@ TEST(BodyMotion, FrozenAxesStayPut) {
   }
 }
 
+// Frozen axes are held by joints to the body that also carries colliders without a body.
+TEST(BodyMotion, FrozenBodiesStillTouchCollidersWithoutABody) {
+  for (int32_t flags : {Body::FREEZE_X, Body::FREEZE_POSITION, Body::FREEZE_ALL}) {
+    SCOPED_TRACE(flags);
+    PhysicsScene s;
+    Body& body = s.DynamicBox("Body", {0, 0});
+    body.SetConstraints(flags);
+    auto& log = body.gameObject().AddComponent<ContactLog>();
+    s.Steps(1);
+    GameObject& zone = s.Box("Zone", {5, 0});
+    zone.GetComponent<platform::BoxCollider>()->SetTrigger(true);
+    s.Steps(1);
+    zone.transform().SetPosition(Vec3{0.2f, 0, 0});
+    s.Steps(2);
+    EXPECT_EQ(log.triggerEnter, 1);
+  }
+}
+
 TEST(BodyMotion, CodeMovingTheTransformTeleportsTheBody) {
   PhysicsScene s;
   Body& body = s.DynamicBox("Body", {0, 0});

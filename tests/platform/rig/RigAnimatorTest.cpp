@@ -90,6 +90,21 @@ TEST_F(RigAnimatorTest, HitLaysAFlinchOverTheStateAndEnds) {
   EXPECT_EQ(a.state(), AnimationState::RUN);
 }
 
+TEST_F(RigAnimatorTest, AFlashTintsWithoutMovingAndFades) {
+  GameObject& figure = Figure("hero");
+  RigAnimator& a = anim(figure);
+  test.Frames(5);
+  const RigPose before = a.CurrentPose();
+  a.Flash();
+  test.Frames(2);
+  const RigPose flashing = a.CurrentPose();
+  EXPECT_GT(flashing.flash, 0.5f);
+  EXPECT_FALSE(a.hitPlaying());
+  EXPECT_NEAR(flashing[RigBone::TORSO].rotation, before[RigBone::TORSO].rotation, 1.0f) << "no flinch";
+  test.Frames(20);
+  EXPECT_EQ(a.CurrentPose().flash, 0);
+}
+
 TEST_F(RigAnimatorTest, DeathStaysWhateverComesAfter) {
   GameObject& figure = Figure("hero");
   RigAnimator& a = anim(figure);
@@ -153,6 +168,7 @@ struct StrideCase {
   float strideSpeed;  // 0: off
   float groundSpeed;  // units per second the figure moves
   float expectedRate;
+  float walkStrideSpeed = 0;  // 0: off
 };
 
 class RigStrideTest : public RigFixture, public ::testing::WithParamInterface<StrideCase> {};
@@ -162,6 +178,7 @@ TEST_P(RigStrideTest, RunCadenceFollowsHowFastTheFigureMoves) {
   GameObject& figure = Figure("hero");
   RigAnimator& a = anim(figure);
   a.runStrideSpeed = c.strideSpeed;
+  a.walkStrideSpeed = c.walkStrideSpeed;
   a.SetState(c.state);
   float x = 0;
   auto move = [&](int frames) {
@@ -178,16 +195,16 @@ TEST_P(RigStrideTest, RunCadenceFollowsHowFastTheFigureMoves) {
   EXPECT_NEAR((a.stateTime() - before) / 0.5f, c.expectedRate, 0.03f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RigStrideTest,
-                         ::testing::Values(StrideCase{"FullSpeed", AnimationState::RUN, 8, 8, 1},
-                                           StrideCase{"HalfSpeed", AnimationState::RUN, 8, 4, 0.5f},
-                                           StrideCase{"CreepIsNotSlowMotion", AnimationState::RUN, 8, 1, 0.4f},
-                                           StrideCase{"FasterThanDrawnIsCapped", AnimationState::RUN, 8, 20, 1.3f},
-                                           StrideCase{"OffPlaysAtItsOwnRate", AnimationState::RUN, 0, 2, 1},
-                                           StrideCase{"OnlyRunFollows", AnimationState::WALK, 8, 2, 1}),
-                         [](const ::testing::TestParamInfo<StrideCase>& param) {
-                           return std::string(param.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RigStrideTest,
+    ::testing::Values(StrideCase{"FullSpeed", AnimationState::RUN, 8, 8, 1},
+                      StrideCase{"HalfSpeed", AnimationState::RUN, 8, 4, 0.5f},
+                      StrideCase{"CreepIsNotSlowMotion", AnimationState::RUN, 8, 1, 0.4f},
+                      StrideCase{"FasterThanDrawnIsCapped", AnimationState::RUN, 8, 20, 1.3f},
+                      StrideCase{"OffPlaysAtItsOwnRate", AnimationState::RUN, 0, 2, 1},
+                      StrideCase{"RunStrideLeavesWalkAlone", AnimationState::WALK, 8, 2, 1},
+                      StrideCase{"WalkFollowsItsOwnStride", AnimationState::WALK, 0, 0.7f, 0.5f, 1.4f}),
+    [](const ::testing::TestParamInfo<StrideCase>& param) { return std::string(param.param.label); });
 
 }  // namespace
 }  // namespace platform::rigtest
