@@ -3,10 +3,13 @@
 // scene state and the log out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -99,9 +102,19 @@ Moment Read(const json& state) {
 struct Played {
   std::vector<Moment> trace;
   std::string log;
+  // Lines holding `line`; the log writes a run of identical lines once, as
+  // "LINE (repeated N times)", which counts N.
   int Count(const std::string& line) const {
     int n = 0;
-    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+    std::istringstream lines(log);
+    for (std::string text; std::getline(lines, text);) {
+      if (text.find(line) == std::string::npos) continue;
+      int times = 1;
+      if (const size_t at = text.rfind(" (repeated "); at != std::string::npos) {
+        std::sscanf(text.c_str() + at, " (repeated %d times)", &times);
+      }
+      n += times;
+    }
     return n;
   }
 };

@@ -170,6 +170,11 @@ std::string RoadScript(int start, const std::vector<int>& jumps, const std::vect
   for (const int frame : jumps) lines.emplace(frame, "key space press");
   for (const Halt& halt : halts) {
     lines.emplace(halt.from, "key Right up");
+    if (halt.sweep > 0) {
+      lines.emplace(halt.to - 2 * halt.sweep, "key Left down");
+      lines.emplace(halt.to - halt.sweep, "key Left up");
+      lines.emplace(halt.to - halt.sweep, "key Right down");
+    }
     lines.emplace(halt.to, "key Right down");
   }
   std::string text;

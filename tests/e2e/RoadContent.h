@@ -32,10 +32,13 @@ class RoadContent {
   std::filesystem::path dir_;
 };
 
-// A stop in the run: Right let go at `from` and held again at `to`.
+// A stop in the run: Right let go at `from` and held again at `to`. With a sweep, the
+// stop ends by walking back for `sweep` frames and forward again for as long, over
+// whatever a crate spilled behind the hero, so the run goes on from where it stopped.
 struct Halt {
   int from;
   int to;
+  int sweep = 0;
 };
 
 // Hold Right from `start` (but for the halts), swing every 12 frames, jump on the given

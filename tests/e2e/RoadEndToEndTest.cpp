@@ -151,7 +151,7 @@ TEST_F(RoadEndToEndTest, LevelOneIsWonAndNextBanksItsCoins) {
 TEST_F(RoadEndToEndTest, AShortRoadIsWonAndNextBanksItsCoins) {
   RoadContent content(folder);
   content.AddLevel("road", RoadContent::ShortRoad(), true);
-  WinAndGoOn(content.dir(), {"road", {460}, {{256, 330}}, 760});
+  WinAndGoOn(content.dir(), {"road", {510}, {{256, 380, 25}}, 810});
 }
 
 }  // namespace
