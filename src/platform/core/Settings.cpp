@@ -11,23 +11,12 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/Printable.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Keeps a log line short and printable whatever the file holds.
-std::string Shown(const std::string& text) {
-  constexpr size_t MAX_SHOWN = 40;
-  std::string out;
-  for (size_t i = 0; i < text.size() && i < MAX_SHOWN; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
-  }
-  if (text.size() > MAX_SHOWN) out += "...";
-  return out;
-}
 
 std::optional<int32_t> AsInt32(const nlohmann::json& value) {
   constexpr int64_t MIN = std::numeric_limits<int32_t>::min();
@@ -162,8 +151,8 @@ void Settings::ReadValues(const std::string& text) {
     if (const auto number = AsInt32(value)) {
       loaded[key] = *number;
     } else if (log_) {
-      log_->Write("Settings file " + filePath()->string() + ": dropped \"" + Shown(key) + "\", its value " +
-                  Shown(value.dump()) + " is not a 32-bit integer");
+      log_->Write("Settings file " + filePath()->string() + ": dropped \"" + Printable(key) + "\", its value " +
+                  Printable(value.dump()) + " is not a 32-bit integer");
     }
   }
   values_ = std::move(loaded);
