@@ -1,6 +1,7 @@
 // Bad command lines and bad output paths fail at the start with a clear message,
 // and never destroy stored progress or content.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -83,6 +84,22 @@ TEST_F(CommandLineSafetyTest, CheckReportsABrokenReplacementPicture) {
   const auto play =
       RunGame({"--headless", "--frames", "2", "--content", content.string(), "--save-dir", save.string()});
   EXPECT_EQ(play.status, 0) << play.output;
+}
+
+}  // namespace
+
+namespace {
+
+// A FIFO at the settings path once hung the start for ever; now the game plays without
+// saving and says why.
+TEST_F(CommandLineSafetyTest, AFifoAtTheSettingsPathNeverHangsTheStart) {
+  fs::remove(save / "settings.json");
+  ASSERT_EQ(::mkfifo((save / "settings.json").c_str(), 0644), 0);
+  const auto run =
+      cavekey::testing::RunGameUnder({"timeout", "120"}, {"--headless", "--frames", "5", "--save-dir", save.string()});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("playing without saving"), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::is_fifo(save / "settings.json"));
 }
 
 }  // namespace

@@ -11,23 +11,12 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/Printable.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Keeps a log line short and printable whatever the file holds.
-std::string Shown(const std::string& text) {
-  constexpr size_t MAX_SHOWN = 40;
-  std::string out;
-  for (size_t i = 0; i < text.size() && i < MAX_SHOWN; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
-  }
-  if (text.size() > MAX_SHOWN) out += "...";
-  return out;
-}
 
 std::optional<int32_t> AsInt32(const nlohmann::json& value) {
   constexpr int64_t MIN = std::numeric_limits<int32_t>::min();
@@ -95,7 +84,7 @@ void Settings::LockFolder() {
   if (ec) {
     if (log_)
       log_->Warn("Cannot create the save folder " + folder_->string() + " (" + ec.message() +
-                  "); playing without saving");
+                 "); playing without saving");
     StopSaving("the save folder can't be created");
     return;
   }
@@ -103,7 +92,7 @@ void Settings::LockFolder() {
   if (folderFd_ < 0) {
     if (log_)
       log_->Warn("Cannot open the save folder " + folder_->string() + " (" + std::strerror(errno) +
-                  "); playing without saving");
+                 "); playing without saving");
     StopSaving("the save folder can't be opened");
     return;
   }
@@ -113,7 +102,7 @@ void Settings::LockFolder() {
     if (errno == EWOULDBLOCK) {
       if (log_)
         log_->Warn("Another copy of the game is using the save folder " + folder_->string() +
-                    "; playing without saving");
+                   "; playing without saving");
       StopSaving("another copy of the game is using the save folder");
     } else if (log_) {
       log_->Warn("Cannot lock the save folder " + folder_->string() + " (" + std::strerror(errno) + ")");
@@ -139,7 +128,7 @@ void Settings::Load() {
     case AtomicFile::ReadStatus::NOT_REGULAR:
       if (log_)
         log_->Warn("Cannot read settings file " + path->string() + " (" + read.error +
-                    "); left it as it is and playing without saving");
+                   "); left it as it is and playing without saving");
       StopSaving("the settings file can't be read (" + read.error + ")");
       return;
     case AtomicFile::ReadStatus::TOO_LARGE:
@@ -162,8 +151,8 @@ void Settings::ReadValues(const std::string& text) {
     if (const auto number = AsInt32(value)) {
       loaded[key] = *number;
     } else if (log_) {
-      log_->Warn("Settings file " + filePath()->string() + ": dropped \"" + Shown(key) + "\", its value " +
-                  Shown(value.dump()) + " is not a 32-bit integer");
+      log_->Warn("Settings file " + filePath()->string() + ": dropped \"" + Printable(key) + "\", its value " +
+                 Printable(value.dump()) + " is not a 32-bit integer");
     }
   }
   values_ = std::move(loaded);

@@ -7,8 +7,8 @@ namespace platform {
 
 // Limits on what one content file may ask for, far above any real level (the shipped
 // ones hold a few hundred objects on maps of a few thousand tiles) and far below what
-// exhausts memory or time: checking a level of MAX_OBJECTS crates takes well under a
-// second and about 100 MB. Each is a fault that `--check` reports.
+// exhausts memory or time: checking a level of MAX_OBJECTS objects takes under a second
+// and under 100 MB. Each is a fault that `--check` reports.
 struct ContentLimits {
   // Bytes in one scene, prefab, map or tileset file.
   static constexpr std::uintmax_t MAX_FILE_BYTES = 16u << 20;

@@ -8,23 +8,14 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/Printable.h"
 #include "platform/input/KeyNames.h"
 
 namespace platform {
 
 namespace {
 
-// Keeps an error line short and printable whatever the file holds.
-std::string Quote(std::string_view text) {
-  constexpr size_t MAX_SHOWN = 40;
-  std::string out = "\"";
-  for (size_t i = 0; i < text.size() && i < MAX_SHOWN; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
-  }
-  if (text.size() > MAX_SHOWN) out += "...";
-  return out + "\"";
-}
+std::string Quote(std::string_view text) { return "\"" + Printable(text) + "\""; }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
