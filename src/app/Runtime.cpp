@@ -73,12 +73,20 @@ void Runtime::ApplyPlayerOptions() {
   if (!options_.touch && touch) platform::Platform::SetTouchControls(*touch);
 }
 
+platform::Settings& Runtime::OpenSettings() {
+  if (!settings_) settings_ = std::make_unique<platform::Settings>(paths_.saveDir, log_.get());
+  return *settings_;
+}
+
 std::vector<std::string> Runtime::Boot(bool checkOnly) {
   platform::RegisterPlatformTypes();
   RegisterGameTypes();
 
-  settings_ = checkOnly ? std::make_unique<platform::Settings>()
-                        : std::make_unique<platform::Settings>(paths_.saveDir, log_.get());
+  if (checkOnly) {
+    settings_ = std::make_unique<platform::Settings>();
+  } else {
+    OpenSettings();
+  }
 
   LoadArt();
   std::string fontError;

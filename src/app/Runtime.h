@@ -39,6 +39,9 @@ class Runtime {
   // Reads the sprite atlas' index (Boot does it when nobody did before); with
   // decodeAhead its pages start decoding in the background for the first upload.
   void LoadArt(bool decodeAhead = false);
+  // The stored settings from the save folder (Boot opens them when nobody did before);
+  // the window reads its stored choices from them before it opens.
+  platform::Settings& OpenSettings();
 
   const Options& options() const { return options_; }
   const Paths& paths() const { return paths_; }

@@ -29,7 +29,7 @@ int RunWindow(const Options& options) {
   std::string error;
   platform::WindowOptions windowOptions;
   const char* fullscreenKey = game::PlayerOptions::FULLSCREEN_PREF;
-  windowOptions.fullscreen = runtime.settings().GetInt(fullscreenKey) != 0;
+  windowOptions.fullscreen = runtime.OpenSettings().GetInt(fullscreenKey) != 0;
   auto window = platform::GameWindow::Open(windowOptions, &error);
   if (!window) {
     std::fprintf(stderr, "cavekey: could not open the window: %s\n", error.c_str());
