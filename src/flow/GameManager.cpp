@@ -5,6 +5,7 @@
 #include <string>
 
 #include "flow/Constants.h"
+#include "flow/HeroController.h"
 #include "flow/PlayerNames.h"
 #include "flow/SoundNames.h"
 #include "platform/ads/AdFieldTraits.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
-#include "player/CharacterManager.h"
 
 namespace game {
 
@@ -308,27 +308,30 @@ void GameManager::ShowNoKeyDialog() {
 void GameManager::DisableKeyDialog() { Show(noKeyDialog, false); }
 
 // --- The hero controller's part ---------------------------------------------------
-// What the hero's controller, CharacterManager, adds to the game flow.
+// What the hero's controller (CharacterManager, as a HeroController) adds to the game flow.
 
 void GameManager::RememberHeroController() {
   characterManager.Reset();
   const GameObject* hero = player.Get();
-  if (hero) characterManager = Ref<platform::Behaviour>(hero->GetComponent<CharacterManager>());
+  auto* controller = hero ? hero->GetComponent<HeroController>() : nullptr;
+  if (controller) characterManager = Ref<platform::Behaviour>(dynamic_cast<platform::Behaviour*>(controller));
 }
+
+HeroController* GameManager::RememberedHero() const { return dynamic_cast<HeroController*>(characterManager.Get()); }
 
 // Hero controller: hasKey <- false, so one level's key never opens the next level's door.
 void GameManager::ClearHeroKey() {
-  if (auto* hero = dynamic_cast<CharacterManager*>(characterManager.Get())) hero->hasKey = false;
+  if (HeroController* hero = RememberedHero()) hero->DropKey();
 }
 
 // Hero controller: jump, as the Jump key does.
 void GameManager::ClickOnJumpBtn() {
-  if (auto* hero = dynamic_cast<CharacterManager*>(characterManager.Get())) hero->ClickOnJump();
+  if (HeroController* hero = RememberedHero()) hero->ClickOnJump();
 }
 
 // Hero controller: attack, as the Q key does.
 void GameManager::CLickOnAttackBtn() {
-  if (auto* hero = dynamic_cast<CharacterManager*>(characterManager.Get())) hero->ClickOnFire();
+  if (HeroController* hero = RememberedHero()) hero->ClickOnFire();
 }
 
 // --- Adverts ------------------------------------------------------------------------
@@ -380,8 +383,8 @@ void GameManager::PlaceOnStart(GameObject& hero, int level) const {
   const platform::Transform* start = StartAt(level);
   if (!start) return;
   platform::Vec3 position = start->position();
-  const auto* controller = hero.GetComponent<CharacterManager>();
-  if (const platform::Transform* feet = controller ? controller->groundObject.Get() : nullptr) {
+  const auto* controller = hero.GetComponent<HeroController>();
+  if (const platform::Transform* feet = controller ? controller->Feet() : nullptr) {
     position.y -= feet->position().y - hero.transform().position().y;
   }
   hero.transform().SetPosition(position);

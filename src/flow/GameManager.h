@@ -22,6 +22,8 @@ struct Sprite;
 
 namespace game {
 
+class HeroController;
+
 // Runs the game from the start panel to the end of each level: the state, the panels,
 // the one active level, the loading bar, pause, win, failure, restart and exit, the
 // chosen hero, the level's coins, the no-key dialog and the interstitial adverts.
@@ -105,6 +107,7 @@ class GameManager : public platform::Behaviour {
 
   // The hero controller's part (it comes with the hero's own code).
   void RememberHeroController();
+  HeroController* RememberedHero() const;
   void ClearHeroKey();
 
   platform::GameObject* LevelAt(int index) const;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "flow/HeroController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -25,7 +26,7 @@ class PlayerHealthManager;
 
 // The hero: input to movement, facing and animation; the attack with the melee weapon
 // or the bow; the hits, pickups and death.
-class CharacterManager : public platform::Behaviour {
+class CharacterManager : public platform::Behaviour, public HeroController {
  public:
   static constexpr float ANIMATION_GROUND_RADIUS = 0.15f;
   static constexpr float ARROW_DELAY = 0.2f;
@@ -62,9 +63,11 @@ class CharacterManager : public platform::Behaviour {
   bool canJump = false;
   bool isFacingRight = false;
 
-  void ClickOnJump() { canJump = true; }
+  void ClickOnJump() override { canJump = true; }
   void Attack();
-  void ClickOnFire() { Attack(); }
+  void ClickOnFire() override { Attack(); }
+  void DropKey() override { hasKey = false; }
+  const platform::Transform* Feet() const override { return groundObject.Get(); }
   void ChangeWeapon();
   int32_t GetWeaponSelected();
   // A melee enemy's blow.
