@@ -1,5 +1,7 @@
 #include "platform/core/TypeRegistry.h"
 
+#include <stdexcept>
+
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -25,8 +27,12 @@ TypeRegistry& TypeRegistry::Instance() {
 
 TypeInfo& TypeRegistry::NewType(std::string name, std::type_index type,
                                 std::function<std::unique_ptr<Component>()> create) {
-  // Registering twice (several test binaries share one registration entry point) keeps the first.
+  // Registering a type again (several test binaries share one registration entry point)
+  // keeps the first; another type under a name in use would leave content naming the wrong one.
   if (auto it = byName_.find(name); it != byName_.end()) {
+    if (it->second->type != type) {
+      throw std::logic_error("TypeRegistry: \"" + name + "\" is already the name of another type");
+    }
     static TypeInfo discard;
     discard = TypeInfo{};
     return discard;

@@ -169,6 +169,8 @@ class TypeRegistry {
  public:
   static TypeRegistry& Instance();
 
+  // Adding the same type again is a no-op; another type under a name in use throws
+  // std::logic_error.
   template <class C>
   void Add(std::string name) {
     TypeInfo& info = NewType(std::move(name), typeid(C), [] { return std::make_unique<C>(); });

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <typeindex>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeRegistry.h"
 #include "support/TestScene.h"
@@ -200,6 +203,25 @@ TEST(DestroyTest, HooksCannotMoveObjectsInOrOutOfADyingTree) {
   EXPECT_EQ(stray.transform().parent(), nullptr);
   ASSERT_EQ(test.scene().roots().size(), 1u);
   EXPECT_EQ(test.scene().roots()[0], &stray.transform());
+}
+
+// Content names a class by its registered name, so one name stands for one type.
+TEST(TypeRegistryTest, ANameInUseRefusesAnotherTypeAndKeepsTheFirst) {
+  struct Other : platform::Behaviour {
+    static void Describe(platform::TypeBuilder<Other>&) {}
+  };
+  platform::TypeRegistry registry;
+  registry.Add<Linked>("Shared");
+  registry.Add<Linked>("Shared");  // the same type again, as repeated registration does
+  try {
+    registry.Add<Other>("Shared");
+    ADD_FAILURE() << "a second type took a name in use";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "TypeRegistry: \"Shared\" is already the name of another type");
+  }
+  ASSERT_EQ(registry.types().size(), 1u);
+  EXPECT_EQ(registry.Find("Shared")->type, std::type_index(typeid(Linked)));
+  EXPECT_EQ(registry.Find(std::type_index(typeid(Other))), nullptr);
 }
 
 }  // namespace
