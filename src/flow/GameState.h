@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/core/EnumMembers.h"
+
 namespace game {
 
 // The state of the game flow; stored and dumped as its number.
@@ -16,3 +18,10 @@ enum class GameState : int32_t {
 };
 
 }  // namespace game
+
+template <>
+struct platform::EnumMembers<game::GameState> {
+  static constexpr game::GameState VALUES[] = {game::GameState::LEVEL_WIN, game::GameState::LEVEL_FAILED,
+                                               game::GameState::PAUSED,    game::GameState::RESUMED,
+                                               game::GameState::PLAYING,   game::GameState::STARTING};
+};

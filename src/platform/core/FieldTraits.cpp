@@ -23,6 +23,12 @@ Json FloatToJson(float value) {
   return std::strtod(buffer, nullptr);
 }
 
+std::string NotAMember(const Json& value, const int64_t* members, size_t count) {
+  std::string text = "expected one of ";
+  for (size_t i = 0; i < count; ++i) text += (i ? ", " : "") + std::to_string(members[i]);
+  return text + " (got " + value.dump() + ")";
+}
+
 namespace {
 
 bool OutOfRange(LoadContext& ctx) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/EnumMembers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -121,12 +124,21 @@ struct FieldTraits<Color> : PlainFieldTraits {
   static bool Load(Color& v, const Json& j, LoadContext& ctx);
 };
 
-// Enumerations are stored as their integer values.
+// The fault text for an integer that names no member: "expected one of 0, 1, 4".
+std::string NotAMember(const Json& value, const int64_t* members, size_t count);
+
+// Enumerations are stored as their integer values, and only their members load.
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainFieldTraits {
   static Json Dump(const E& v, const DumpContext&) { return static_cast<int64_t>(v); }
   static bool Load(E& v, const Json& j, LoadContext& ctx) {
     if (!j.is_number_integer()) return ctx.Fail("expected an integer");
+    const bool fits = !j.is_number_unsigned() || j.get<uint64_t>() <= INT64_MAX;
+    if (!fits || !IsEnumMember<E>(j.get<int64_t>())) {
+      int64_t members[std::size(EnumMembers<E>::VALUES)];
+      for (size_t i = 0; i < std::size(members); ++i) members[i] = static_cast<int64_t>(EnumMembers<E>::VALUES[i]);
+      return ctx.Fail(NotAMember(j, members, std::size(members)));
+    }
     v = static_cast<E>(j.get<int64_t>());
     return true;
   }

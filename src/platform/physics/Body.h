@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumMembers.h"
 #include "platform/core/Math.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -16,6 +17,11 @@ class Box2DWorld;
 class Collider;
 
 enum class BodyType { DYNAMIC = 0, KINEMATIC = 1, STATIC = 2 };
+
+template <>
+struct EnumMembers<BodyType> {
+  static constexpr BodyType VALUES[] = {BodyType::DYNAMIC, BodyType::KINEMATIC, BodyType::STATIC};
+};
 
 // A Box2D body for this object and the colliders beneath it that have no nearer body.
 // Settings apply at once; the transform is pushed into the body before each step

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/core/EnumMembers.h"
 #include "platform/physics/Collider.h"
 
 namespace platform {
 
 enum class CapsuleDirection { VERTICAL = 0, HORIZONTAL = 1 };
+
+template <>
+struct EnumMembers<CapsuleDirection> {
+  static constexpr CapsuleDirection VALUES[] = {CapsuleDirection::VERTICAL, CapsuleDirection::HORIZONTAL};
+};
 
 // A box with a half circle at each end, fitting the size; the ends are along the
 // direction. When the size is shorter along the direction than across, it is a circle.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/EnumMembers.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/rig/RigEnums.h"
@@ -86,6 +87,12 @@ class RigAnimator : public Behaviour {
   float groundSpeed_ = 0;
   float lastX_ = 0;
   bool tracked_ = false;
+};
+
+template <>
+struct EnumMembers<RigAnimator::Action> {
+  static constexpr RigAnimator::Action VALUES[] = {RigAnimator::Action::NONE, RigAnimator::Action::SLASH,
+                                                   RigAnimator::Action::BOW_SHOT};
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/core/EnumMembers.h"
+
 namespace platform {
 
 // Looping states of the rig animator. The numbers are the package's own and are what
@@ -29,6 +31,12 @@ enum class WeaponType : int32_t {
   Bow = 3,
   Crossbow = 4,
   Throwable = 6,
+};
+
+template <>
+struct EnumMembers<WeaponType> {
+  static constexpr WeaponType VALUES[] = {WeaponType::Melee1H, WeaponType::Melee2H,  WeaponType::Paired,
+                                          WeaponType::Bow,     WeaponType::Crossbow, WeaponType::Throwable};
 };
 
 // Equipment slots that Equip fills. `Bow` is the number the game uses (7); the melee

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumMembers.h"
 #include "platform/core/Math.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Geometry.h"
@@ -15,6 +16,12 @@ enum class CanvasScaleMode {
   MATCH_WIDTH_OR_HEIGHT,
   // The reference area covers the window; its edges may fall outside.
   FILL,
+};
+
+template <>
+struct EnumMembers<CanvasScaleMode> {
+  static constexpr CanvasScaleMode VALUES[] = {CanvasScaleMode::FIT, CanvasScaleMode::MATCH_WIDTH_OR_HEIGHT,
+                                               CanvasScaleMode::FILL};
 };
 
 // The root of a user interface. Controls below it are laid out in canvas units, which

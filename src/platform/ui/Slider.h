@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumMembers.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/CanvasRect.h"
@@ -10,6 +11,12 @@ namespace platform {
 class UiRect;
 
 enum class SliderDirection { LEFT_TO_RIGHT, RIGHT_TO_LEFT, BOTTOM_TO_TOP, TOP_TO_BOTTOM };
+
+template <>
+struct EnumMembers<SliderDirection> {
+  static constexpr SliderDirection VALUES[] = {SliderDirection::LEFT_TO_RIGHT, SliderDirection::RIGHT_TO_LEFT,
+                                               SliderDirection::BOTTOM_TO_TOP, SliderDirection::TOP_TO_BOTTOM};
+};
 
 // A bar from minValue to maxValue (health, loading). The fill's anchors span from the
 // start to the value and the handle's anchors sit on the value, along the direction;

@@ -18,6 +18,7 @@ void Probe::Describe(TypeBuilder<Probe>& t) {
   t.Field("flag", &Probe::flag);
   t.Field("offset", &Probe::offset);
   t.Field("tint", &Probe::tint);
+  t.Field("mode", &Probe::mode);
   t.Field("target", &Probe::target);
   t.OptionalField("spare", &Probe::spare);
   t.Field("list", &Probe::list);

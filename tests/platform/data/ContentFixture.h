@@ -1,12 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/EnumMembers.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/Validator.h"
+
+namespace cavekey::testing {
+
+// With a gap between its members, as the rig's enumerations have.
+enum class ProbeMode : int32_t { OFF = 0, ON = 1, BLINK = 4 };
+
+}  // namespace cavekey::testing
+
+template <>
+struct platform::EnumMembers<cavekey::testing::ProbeMode> {
+  using Mode = cavekey::testing::ProbeMode;
+  static constexpr Mode VALUES[] = {Mode::OFF, Mode::ON, Mode::BLINK};
+};
 
 namespace cavekey::testing {
 
@@ -23,6 +38,7 @@ class Probe : public platform::Behaviour {
   bool flag = false;
   platform::Vec2 offset;
   platform::Color tint;
+  ProbeMode mode = ProbeMode::OFF;
   platform::Ref<platform::GameObject> target;
   platform::Ref<platform::GameObject> spare;
   std::vector<platform::Ref<platform::GameObject>> list;
