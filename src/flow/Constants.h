@@ -38,10 +38,10 @@ class Constants {
   static constexpr const char* COW_BOY = "CowBoy";
   static constexpr const char* SANTA = "Santa";
 
-  // Advert units. These are the networks' sample-form placeholders; the real ids come
-  // from the scene's AdUnitIds settings when the game flow controller wakes.
-  static inline std::string ANDROID_INTERSTITIAL_ID = "ca-app-pub-0000000000000000/0000000000";
-  static inline std::string IOS_INTERSTITIAL_ID = "ca-app-pub-0000000000000000/0000000001";
+  // Advert units. These are placeholders; the real ids come from the scene's AdUnitIds
+  // settings when the game flow controller wakes.
+  static inline std::string ANDROID_INTERSTITIAL_ID = "test-interstitial-android";
+  static inline std::string IOS_INTERSTITIAL_ID = "test-interstitial-ios";
 
   // The bow flag's key.
   static inline std::string SELECTED_WEAPON = "selectedWeaponPref";

@@ -16,7 +16,8 @@ class AdUnitIds : public Component {
   std::string androidInterstitialId;
   std::string iosInterstitialId;
 
-  // "ca-app-pub-<16 digits>/<10 digits>", the form the advertising networks hand out.
+  // Any non-empty id of printable characters without spaces: each network has its own
+  // form, and the SDK interface serves them all.
   static bool IsWellFormed(const std::string& unitId);
   void Validate(Validator& validator) const override;
 };

@@ -16,7 +16,7 @@
 namespace platform {
 namespace {
 
-constexpr const char* UNIT = "ca-app-pub-0000000000000000/0000000000";
+constexpr const char* UNIT = "test-interstitial-android";
 
 TEST(StandInAdsTest, ModesNameTheirStandIns) {
   for (const char* mode : {"none", "house", "always-loaded"}) {
@@ -107,15 +107,17 @@ TEST_F(HouseOverlayTest, AnOverlayGoneWithItsSceneIsForgotten) {
   EXPECT_TRUE(ad->Show());
 }
 
-TEST(AdUnitIdsTest, AcceptsOnlyTheNetworksForm) {
+// Any network's own form passes; what could break a log line or a request does not.
+TEST(AdUnitIdsTest, AcceptsAnyPrintableIdWithoutSpaces) {
   struct Row {
-    const char* id;
+    std::string id;
     bool ok;
   };
+  // The second is the form older scenes store.
   for (const Row& row :
-       {Row{UNIT, true}, Row{"ca-app-pub-1234567890123456/9876543210", true}, Row{"", false},
-        Row{"ca-app-pub-0000000000000000~0000000000", false}, Row{"ca-app-pub-000000000000000/00000000000", false},
-        Row{"ca-app-pub-00000000000000x0/0000000000", false}}) {
+       {Row{UNIT, true}, Row{"ca-app-pub-1234567890123456/9876543210", true}, Row{"1234567890123456_987654321", true},
+        Row{"~!x", true}, Row{"", false}, Row{"unit id", false}, Row{"unit\tid", false}, Row{"unit\n", false},
+        Row{std::string("unit\0id", 7), false}, Row{"unit\x7f", false}, Row{"einheit\xc3\xa4", false}}) {
     EXPECT_EQ(AdUnitIds::IsWellFormed(row.id), row.ok) << row.id;
   }
 }
