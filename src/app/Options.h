@@ -27,6 +27,7 @@ struct Options {
   std::string screenshotDir;
   int64_t screenshotEvery = 0;  // 0: only the last frame, when a folder is given
   std::string ads = "house";
+  int level = 0;  // --level N: start the run at level N (from 1); 0 plays the stored level
 };
 
 struct ParseResult {

@@ -97,6 +97,10 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
                                                 : platform::RuntimePlatform::OTHER);
   LoadSounds();
   if (!checkOnly) ApplyPlayerOptions();
+  if (options_.level > 0) {
+    launchLevel_.index = options_.level - 1;
+    services_.Set<game::LaunchLevel>(&launchLevel_);
+  }
   services_.Set<platform::Input>(&input_);
   services_.Set<platform::SpriteAtlas>(&atlas_);
   services_.Set<platform::Screen>(&screen_);

@@ -6,6 +6,7 @@
 
 #include "app/Options.h"
 #include "app/Paths.h"
+#include "flow/LaunchLevel.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -66,6 +67,7 @@ class Runtime {
   std::unique_ptr<platform::Settings> settings_;
   platform::Random random_;
   platform::Services services_;
+  game::LaunchLevel launchLevel_;
   platform::Input input_;
   platform::SpriteAtlas atlas_;
   bool artLoaded_ = false;
