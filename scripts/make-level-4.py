@@ -26,7 +26,7 @@ level.coin_row(44.5, 52.5, 3.7)
 level.moving_platform(55.6, 61.4, 3.0, "Ferry1")
 level.coin_row(55.5, 61.5, 4.6, step=1.5)
 level.chest_with_key(70)
-level.coin_row(74.5, 77.5, 3.7)
+level.coin_row(73.5, 76.5, 3.7)
 level.health(79)
 level.coin_row(80.5, 82.5, 4.7)
 # A spiked trench under the second platform.

@@ -8,6 +8,7 @@
 #include "flow/LaunchLevel.h"
 #include "flow/PlayerNames.h"
 #include "flow/SoundNames.h"
+#include "level/LevelRules.h"
 #include "platform/ads/AdFieldTraits.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/AdUnitIds.h"
@@ -433,6 +434,9 @@ void GameManager::Validate(platform::Validator& validator) const {
     validator.Fault(*this, "startingPositionsList",
                     "has " + std::to_string(startingPositionsList.size()) + " entries for " +
                         std::to_string(levelsList.size()) + " levels");
+  }
+  for (const auto& level : levelsList) {
+    if (const GameObject* object = level.Get()) CheckLevel(*object, validator);
   }
   if (playerList.size() != static_cast<size_t>(HERO_COUNT)) {
     validator.Fault(*this, "playerList", "expected the " + std::to_string(HERO_COUNT) + " hero figures");
