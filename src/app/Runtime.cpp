@@ -101,6 +101,7 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
     launchLevel_.index = options_.level - 1;
     services_.Set<game::LaunchLevel>(&launchLevel_);
   }
+  if (checkOnly) services_.Set<game::LevelRulesCheck>(&levelRulesCheck_);
   services_.Set<platform::Input>(&input_);
   services_.Set<platform::SpriteAtlas>(&atlas_);
   services_.Set<platform::Screen>(&screen_);

@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/Paths.h"
 #include "flow/LaunchLevel.h"
+#include "level/LevelRules.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -68,6 +69,7 @@ class Runtime {
   platform::Random random_;
   platform::Services services_;
   game::LaunchLevel launchLevel_;
+  game::LevelRulesCheck levelRulesCheck_;
   platform::Input input_;
   platform::SpriteAtlas atlas_;
   bool artLoaded_ = false;

@@ -435,8 +435,10 @@ void GameManager::Validate(platform::Validator& validator) const {
                     "has " + std::to_string(startingPositionsList.size()) + " entries for " +
                         std::to_string(levelsList.size()) + " levels");
   }
-  for (const auto& level : levelsList) {
-    if (const GameObject* object = level.Get()) CheckLevel(*object, validator);
+  if (validator.scene().services().Get<LevelRulesCheck>()) {
+    for (const auto& level : levelsList) {
+      if (const GameObject* object = level.Get()) CheckLevel(*object, validator);
+    }
   }
   if (playerList.size() != static_cast<size_t>(HERO_COUNT)) {
     validator.Fault(*this, "playerList", "expected the " + std::to_string(HERO_COUNT) + " hero figures");

@@ -14,3 +14,11 @@ namespace game {
 void CheckLevel(const platform::GameObject& level, platform::Validator& validator);
 
 }  // namespace game
+
+namespace game {
+
+// Set as a service by `--check`: the level rules run there only, so test runs may play
+// cut-down levels (a section without its chest, say).
+struct LevelRulesCheck {};
+
+}  // namespace game
