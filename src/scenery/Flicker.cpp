@@ -34,8 +34,10 @@ float Flicker::Wobble(double phase) {
 void Flicker::Awake() {
   if (const auto* renderer = gameObject().GetComponent<platform::SpriteRenderer>()) baseOpacity = renderer->color.a;
   baseScale = transform().localScale();
+  // A hash of where it stands: neighbours a few units apart get unrelated phases.
   const platform::Vec3 at = transform().position();
-  offset = static_cast<float>(std::fmod(std::fabs(at.x * 0.618 + at.y * 0.382), 1.0) * 17.0);
+  const double hash = std::sin(at.x * 12.9898 + at.y * 78.233) * 43758.5453;
+  offset = static_cast<float>((hash - std::floor(hash)) * 100.0);
 }
 
 void Flicker::Update() {

@@ -145,43 +145,58 @@ void DrawCrystalRock(cairo_t* cr) {
             CAVE_STONE_DARK, OUTLINE, 2.5);
 }
 
-// A rounded stalactite hanging from its root at the top, blunt so it reads as rock.
+// A knobbly stalactite hanging from its root at the top, blunt so it reads as rock, in
+// the cave tiles' stone.
 void DrawStalactite(cairo_t* cr, double width, double height, const char* seed) {
+  Rng rng(seed);
   const double cx = width / 2;
-  const double root = width * 0.5 - 4;
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - root, 0);
-  cairo_curve_to(cr, cx - root, height * 0.3, cx - root * 0.35, height * 0.6, cx - 5, height - 10);
-  cairo_curve_to(cr, cx - 3, height - 2, cx + 3, height - 2, cx + 5, height - 10);
-  cairo_curve_to(cr, cx + root * 0.35, height * 0.6, cx + root, height * 0.3, cx + root, 0);
-  cairo_close_path(cr);
+  const double root = width / 2 - 3;
+  // Half-widths down its length, knobbly, narrowing to a round tip.
+  std::vector<Point> left, right;
+  constexpr int STEPS = 6;
+  for (int i = 0; i <= STEPS; ++i) {
+    const double t = static_cast<double>(i) / STEPS;
+    const double half = root * std::pow(1 - t, 0.85) * rng.Range(0.88, 1.0) + 4;
+    const double y = 2 + t * (height - 14);
+    const double drift = std::sin(t * 2.6) * width * 0.06;
+    left.push_back({cx + drift - half, y});
+    right.push_back({cx + drift + half * rng.Range(0.9, 1.0), y});
+  }
+  std::vector<Point> outline;
+  outline.push_back({cx - root - 2, -6});
+  outline.insert(outline.end(), left.begin(), left.end());
+  outline.push_back({left.back().x + 4, height - 4});
+  for (auto it = right.rbegin(); it != right.rend(); ++it) outline.push_back(*it);
+  outline.push_back({cx + root + 2, -6});
+  SmoothClosedPath(cr, outline);
   {
     SavedState state(cr);
     cairo_pattern_t* shade = cairo_pattern_create_linear(cx - root, 0, cx + root, 0);
     cairo_pattern_add_color_stop_rgba(shade, 0, CAVE_STONE_LIGHT.r, CAVE_STONE_LIGHT.g, CAVE_STONE_LIGHT.b, 1);
-    cairo_pattern_add_color_stop_rgba(shade, 0.5, CAVE_STONE.r, CAVE_STONE.g, CAVE_STONE.b, 1);
+    cairo_pattern_add_color_stop_rgba(shade, 0.45, CAVE_STONE.r, CAVE_STONE.g, CAVE_STONE.b, 1);
     cairo_pattern_add_color_stop_rgba(shade, 1, CAVE_STONE_DARK.r, CAVE_STONE_DARK.g, CAVE_STONE_DARK.b, 1);
     cairo_set_source(cr, shade);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(shade);
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
-    // Drip rings down its length.
-    Rng rng(seed);
-    for (double y = 18; y < height - 16; y += rng.Range(16, 26)) {
-      cairo_move_to(cr, 0, y);
-      cairo_curve_to(cr, cx * 0.6, y + 6, cx * 1.4, y + 6, width, y);
-    }
-    SetColour(cr, CAVE_ROCK_DARK.WithAlpha(0.45));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    // Damp shine down the lit side.
-    cairo_move_to(cr, cx - root * 0.55, 8);
-    cairo_curve_to(cr, cx - root * 0.45, height * 0.4, cx - 6, height * 0.7, cx - 3, height - 14);
-    SetColour(cr, WHITE.WithAlpha(0.25));
+    // Shadow where it leaves the ceiling, and a damp shine down the lit side.
+    cairo_rectangle(cr, 0, 0, width, 16);
+    FillVertical(cr, 0, 16, CAVE_ROCK_DARK.WithAlpha(0.6), CAVE_ROCK_DARK.WithAlpha(0));
+    cairo_new_path(cr);
+    cairo_move_to(cr, left[1].x + 6, left[1].y);
+    for (int i = 2; i < STEPS; ++i) cairo_line_to(cr, left[i].x + 5, left[i].y);
+    SetColour(cr, WHITE.WithAlpha(0.18));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    // Two short cracks between knobs.
+    for (int i : {2, 4}) {
+      cairo_move_to(cr, right[i].x, right[i].y);
+      cairo_line_to(cr, right[i].x - width * 0.2, right[i].y + 5);
+    }
+    StrokeOutline(cr, 1.5, CAVE_ROCK_DARK.WithAlpha(0.7));
   }
+  SmoothClosedPath(cr, outline);
   StrokeOutline(cr, 2.5);
 }
 

@@ -35,60 +35,85 @@ struct RockColours {
 constexpr RockColours ROCK{CAVE_MORTAR, CAVE_STONE_LIGHT, CAVE_STONE, CAVE_ROCK_DARK};
 constexpr RockColours DEEP_ROCK{CAVE_ROCK_DARK, CAVE_STONE, CAVE_STONE_DARK, Hex(0x1a121a)};
 constexpr RockColours BEDROCK{Hex(0x231a23), CAVE_ROCK_LIGHT, CAVE_ROCK, Hex(0x161016)};
-constexpr RockColours BACK_ROCK{Hex(0x1d1620), Hex(0x3a2e3d), Hex(0x2a212d), Hex(0x140e15)};
+constexpr RockColours BACK_ROCK{Hex(0x1f1822), Hex(0x32283a), Hex(0x282030), Hex(0x1a131d)};
 
-// A lumpy stone: a closed smooth curve round its centre.
-void LumpPath(cairo_t* cr, double cx, double cy, double rx, double ry, Rng& rng) {
+// A rough facet of rock: a convex polygon round its centre.
+std::vector<Point> FacetPoints(double cx, double cy, double radius, Rng& rng) {
+  std::vector<double> angles;
+  const int corners = 5 + static_cast<int>(rng.Range(0, 2));
+  for (int i = 0; i < corners; ++i) angles.push_back((i + rng.Range(-0.3, 0.3)) * TAU / corners);
   std::vector<Point> points;
-  constexpr int CORNERS = 7;
-  const double turn = rng.Range(0, TAU);
-  for (int i = 0; i < CORNERS; ++i) {
-    const double a = turn + TAU * i / CORNERS;
-    const double r = rng.Range(0.82, 1.0);
-    points.push_back({cx + std::cos(a) * rx * r, cy + std::sin(a) * ry * r});
+  for (const double a : angles) {
+    const double r = radius * rng.Range(0.7, 1.0);
+    points.push_back({cx + std::cos(a) * r * 1.3, cy + std::sin(a) * r * 0.8});
   }
-  SmoothClosedPath(cr, points);
+  return points;
 }
 
-// Rubble packed in rows: stones lit from the top left on dark mortar, wrapping on both axes.
-void RockPattern(cairo_t* cr, const RockColours& colours, const char* seed, double stoneSize) {
-  SetColour(cr, colours.mortar);
+// Natural rock: broken facets lit from the top left over a dark face, a few strata and
+// cracks, and pebbles set in it, wrapping on both axes. `grain` sets the facets' size.
+void RockPattern(cairo_t* cr, const RockColours& colours, const char* seed, double grain) {
+  SetColour(cr, colours.mortar.Mix(colours.dark, 0.5));
   cairo_paint(cr);
   Rng rng(seed);
-  const int rows = static_cast<int>(std::round(TILE / stoneSize));
-  const double rowHeight = TILE / rows;
-  for (int row = 0; row < rows; ++row) {
-    const int count = rows;
-    const double width = TILE / count;
-    const double shift = (row % 2) * width * 0.5 + rng.Range(-4, 4);
-    for (int col = 0; col < count; ++col) {
-      const double cx = shift + col * width + rng.Range(-3, 3);
-      const double cy = (row + 0.5) * rowHeight + rng.Range(-3, 3);
-      const double rx = width * rng.Range(0.44, 0.52);
-      const double ry = rowHeight * rng.Range(0.42, 0.5);
-      const double shade = rng.Range(0, 0.35);
-      // Every wrapped copy of a stone takes the same shape.
-      const Rng lump = rng;
-      for (int skip = 0; skip < 8; ++skip) rng.Next();
-      Wrapped(cr, TILE, TILE, [&]() {
-        Rng shape = lump;
-        LumpPath(cr, cx, cy, rx, ry, shape);
-        FillVertical(cr, cy - ry, cy + ry, colours.light.Mix(colours.dark, shade), colours.dark);
-        StrokeOutline(cr, 2.0, colours.line);
-        // A lit chip on the top-left of each stone.
-        EllipsePath(cr, cx - rx * 0.3, cy - ry * 0.45, rx * 0.35, ry * 0.18);
-        SetColour(cr, WHITE.WithAlpha(0.12));
-        cairo_fill(cr);
-      });
-    }
+  struct Facet {
+    std::vector<Point> points;
+    double shade;
+  };
+  std::vector<Facet> facets;
+  const int count = static_cast<int>(std::round(9 * 43 / grain));
+  for (int i = 0; i < count; ++i) {
+    const double cx = rng.Range(0, TILE);
+    const double cy = rng.Range(0, TILE);
+    facets.push_back({FacetPoints(cx, cy, grain * rng.Range(0.45, 0.75), rng), rng.Range(0, 1)});
   }
-  // Grit in the mortar.
-  std::vector<Point> grit;
-  for (int i = 0; i < 14; ++i) grit.push_back({rng.Range(0, TILE), rng.Range(0, TILE)});
+  for (const Facet& f : facets) {
+    Wrapped(cr, TILE, TILE, [&]() {
+      PolygonPath(cr, f.points);
+      double top = TILE * 2, bottom = -TILE;
+      for (const Point& p : f.points) top = std::fmin(top, p.y), bottom = std::fmax(bottom, p.y);
+      FillVertical(cr, top, bottom, colours.light.Mix(colours.dark, 0.15 + f.shade * 0.5),
+                   colours.dark.Mix(colours.mortar, 0.2));
+      StrokeOutline(cr, 1.2, colours.line.WithAlpha(0.45));
+      // The facet's upper edges catch the light.
+      cairo_move_to(cr, f.points.back().x, f.points.back().y);
+      for (const Point& p : f.points) {
+        if (p.y < (top + bottom) / 2) {
+          cairo_line_to(cr, p.x, p.y);
+        } else {
+          cairo_move_to(cr, p.x, p.y);
+        }
+      }
+      SetColour(cr, WHITE.WithAlpha(0.09));
+      cairo_set_line_width(cr, 2.5);
+      cairo_stroke(cr);
+    });
+  }
+  // Strata running across the face.
+  for (int i = 0; i < 2; ++i) {
+    const double y = rng.Range(20, 108);
+    const double phase = rng.Range(0, TAU);
+    Wrapped(cr, 0, TILE, [&]() {
+      cairo_new_path(cr);
+      for (double x = -OVERHANG; x <= TILE + OVERHANG; x += 4) {
+        cairo_line_to(cr, x, y + 4 * std::sin(TAU * x / TILE + phase) + 2 * std::sin(TAU * 3 * x / TILE + phase));
+      }
+      SetColour(cr, colours.line.WithAlpha(0.35));
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+    });
+  }
+  // Cracks.
+  std::vector<Point> cracks;
+  for (int i = 0; i < 4; ++i) cracks.push_back({rng.Range(0, TILE), rng.Range(0, TILE)});
   Wrapped(cr, TILE, TILE, [&]() {
-    for (const Point& g : grit) CirclePath(cr, g.x, g.y, 1.6);
-    SetColour(cr, colours.line.WithAlpha(0.7));
-    cairo_fill(cr);
+    for (const Point& c : cracks) {
+      cairo_move_to(cr, c.x, c.y);
+      cairo_line_to(cr, c.x + 5, c.y + 7);
+      cairo_line_to(cr, c.x + 3, c.y + 14);
+      cairo_line_to(cr, c.x + 8, c.y + 20);
+    }
+    StrokeOutline(cr, 1.4, colours.line.WithAlpha(0.75));
   });
 }
 
@@ -172,26 +197,28 @@ void OpenEdges(cairo_t* cr, Open open) {
   cairo_stroke(cr);
 }
 
-void DrawRock(cairo_t* cr, const RockColours& colours, const char* seed, Open open, double stoneSize = 32) {
+// Rock with its open edges; a walkable open top gets the worn floor band.
+void DrawRock(cairo_t* cr, const RockColours& colours, const char* seed, Open open, double grain = 43,
+              bool walkable = true) {
   RockContour(cr, open);
   {
     SavedState state(cr);
     cairo_clip(cr);
-    RockPattern(cr, colours, seed, stoneSize);
-    if (open.top) {
+    RockPattern(cr, colours, seed, grain);
+    if (open.top && walkable) {
       // A worn, paler floor band the hero walks on, with its shadow below.
       cairo_new_path(cr);
       for (double x = -OVERHANG; x <= TILE + OVERHANG; x += 2)
-        cairo_line_to(cr, x, FLOOR_SURFACE + 20 + 3 * std::sin(TAU * 2 * x / TILE));
+        cairo_line_to(cr, x, FLOOR_SURFACE + 24 + 3 * std::sin(TAU * 2 * x / TILE));
       cairo_line_to(cr, TILE + OVERHANG, -OVERHANG);
       cairo_line_to(cr, -OVERHANG, -OVERHANG);
       cairo_close_path(cr);
-      FillVerticalStops(cr, FLOOR_SURFACE, FLOOR_SURFACE + 24, {CAVE_FLOOR_LIGHT, CAVE_FLOOR, CAVE_FLOOR_DARK});
+      FillVerticalStops(cr, FLOOR_SURFACE, FLOOR_SURFACE + 28, {CAVE_FLOOR_LIGHT, CAVE_FLOOR, CAVE_FLOOR_DARK});
       StrokeOutline(cr, 2.5, CAVE_ROCK_DARK);
       Rng rng("cave_floor_pebbles");
       std::vector<Disc> pebbles;
       for (int i = 0; i < 6; ++i)
-        pebbles.push_back({rng.Range(0, TILE), FLOOR_SURFACE + rng.Range(9, 16), rng.Range(2, 4)});
+        pebbles.push_back({rng.Range(0, TILE), FLOOR_SURFACE + rng.Range(10, 20), rng.Range(2, 4)});
       Wrapped(cr, TILE, 0, [&]() {
         for (const Disc& p : pebbles) EllipsePath(cr, p.x, p.y, p.r * 1.6, p.r);
         SetColour(cr, CAVE_FLOOR_DARK);
@@ -247,7 +274,7 @@ void DrawPlatform(cairo_t* cr) {
     SavedState state(cr);
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
-    RockPattern(cr, BEDROCK, "cave_slab", 24);
+    RockPattern(cr, BEDROCK, "cave_slab", 46);
     cairo_rectangle(cr, -OVERHANG, TOP, TILE + 2 * OVERHANG, 12);
     FillVertical(cr, TOP, TOP + 12, CAVE_FLOOR_LIGHT, CAVE_FLOOR);
     cairo_new_path(cr);
@@ -276,9 +303,9 @@ void RegisterCaveTiles(ArtBook& book) {
   floor("tile_cave_floor_single", {true, false, true, true});
   floor("tile_cave_rock", {});
   book.Add(Tile("tile_cave_rock_deep", [](cairo_t* cr) { DrawRock(cr, DEEP_ROCK, "cave_rock_deep", {}); }));
-  book.Add(Tile("tile_cave_bedrock", [](cairo_t* cr) { DrawRock(cr, BEDROCK, "cave_bedrock", {}, 42); }));
+  book.Add(Tile("tile_cave_bedrock", [](cairo_t* cr) { DrawRock(cr, BEDROCK, "cave_bedrock", {}, 64); }));
   book.Add(Tile("tile_cave_bedrock_top", [](cairo_t* cr) {
-    DrawRock(cr, BEDROCK, "cave_bedrock", {true, false, false, false}, 42);
+    DrawRock(cr, BEDROCK, "cave_bedrock", {true, false, false, false}, 64);
   }));
   book.Add(Tile("tile_cave_platform", DrawPlatform));
   floor("tile_cave_rock_left", {false, false, true, false});
@@ -286,10 +313,16 @@ void RegisterCaveTiles(ArtBook& book) {
   floor("tile_cave_ceiling", {false, true, false, false});
   floor("tile_cave_ceiling_left", {false, true, true, false});
   floor("tile_cave_ceiling_right", {false, true, false, true});
-  book.Add(Tile("tile_cave_wall", [](cairo_t* cr) { DrawRock(cr, DEEP_ROCK, "cave_wall", {}, 42); }));
-  book.Add(Tile("tile_cave_back", [](cairo_t* cr) { DrawRock(cr, BACK_ROCK, "cave_back", {}, 42); }));
+  book.Add(Tile("tile_cave_wall", [](cairo_t* cr) { DrawRock(cr, DEEP_ROCK, "cave_wall", {}, 64); }));
+  book.Add(Tile("tile_cave_back", [](cairo_t* cr) { DrawRock(cr, BACK_ROCK, "cave_back", {}, 64); }));
   floor("tile_cave_ceiling_single", {false, true, true, true});
   floor("tile_cave_pillar", {false, false, true, true});
+  const auto back = [&book](const char* name, Open open) {
+    book.Add(Tile(name, [open](cairo_t* cr) { DrawRock(cr, BACK_ROCK, "cave_back", open, 64, false); }));
+  };
+  back("tile_cave_back_left", {false, false, true, false});
+  back("tile_cave_back_right", {false, false, false, true});
+  back("tile_cave_back_top", {true, false, false, false});
 }
 
 const ArtSet CAVE_TILES("cave_tiles", RegisterCaveTiles);
