@@ -5,8 +5,8 @@ a platform over a spiked trench. A health pickup waits before the trench; a ledg
 the last platform's far bank hides a stash."""
 from levelkit import Level
 
-level = Level("level-4", rows=15)
-level.ground([(18, 3), (4, 2), (12, 3), (3, 2), (2, 3), (3, 2), (12, 3), (9, 0), (14, 3), (4, 4), (12, 1), (16, 4),
+level = Level("level-4", rows=15, look="dusk")
+level.ground([(18, 3), (4, 2), (12, 3), (3, 2), (5, 3), (3, 2), (9, 3), (9, 0), (14, 3), (4, 4), (12, 1), (16, 4),
               (2, 0), (21, 4)])
 level.platform(97, 100, 7)
 
@@ -18,9 +18,9 @@ level.coin_arc(16, 23, height=1.8, count=5)
 level.coin_row(25.5, 30.5, 3.7)
 level.crate(31)
 level.spikes(34, 36)
-level.spikes(39, 41)
+level.spikes(42, 44)
 level.coin_arc(33, 37, height=1.6, count=3)
-level.coin_arc(37, 42, height=1.6, count=3)
+level.coin_arc(41, 45, height=1.6, count=3)
 level.coin_row(44.5, 52.5, 3.7)
 # A pit too wide to jump: the platform ferries you.
 level.moving_platform(55.6, 61.4, 3.0, "Ferry1")
