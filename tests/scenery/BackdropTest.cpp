@@ -111,7 +111,10 @@ TEST(BackdropStageTest, FaultsNameUnknownLooksAndMissingGroups) {
     backdrop->look = wrong;
     const auto found = faults(*backdrop);
     ASSERT_EQ(found.size(), 1u) << wrong;
-    EXPECT_NE(found[0].find(std::string("\"") + wrong + "\" is not a backdrop look"), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find(std::string("\"") + wrong +
+                            "\" is not a backdrop look; use one of \"hills\", \"dusk\", \"cave\""),
+              std::string::npos)
+        << found[0];
   }
 
   backdrop->look = "cave";
