@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/core/Validator.h"
 #include "scenery/BackdropStage.h"
 
@@ -16,6 +17,17 @@ void Backdrop::Describe(platform::TypeBuilder<Backdrop>& t) {
 }
 
 void Backdrop::Validate(platform::Validator& validator) const {
+  // One look per level: a second Backdrop beside this one would hide its choice.
+  if (const platform::Transform* level = transform().parent()) {
+    for (const platform::Transform* sibling : level->children()) {
+      const auto* other = sibling->gameObject().GetComponent<Backdrop>();
+      if (other == this) break;
+      if (other) {
+        validator.Fault(*this, "", "is a second Backdrop in its level; keep one");
+        break;
+      }
+    }
+  }
   if (IsLook(look)) return;
   std::string known;
   for (const std::string_view name : LOOKS) known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class BackdropStage;
+
 // Chooses the backdrop behind the level it is placed in. It draws nothing itself: while
 // it is active (its level is the one in play) the BackdropStage on the main camera shows
 // its look; a level without one shows the stage's default, the hills.
@@ -28,7 +30,7 @@ class Backdrop : public platform::Behaviour {
   void OnDisable() override;
 
  private:
-  class BackdropStage* FindStage() const;
+  BackdropStage* FindStage() const;
   bool shown = false;
 };
 

@@ -111,8 +111,18 @@ TEST(BackdropStageTest, FaultsNameUnknownLooksAndMissingGroups) {
     backdrop->look = wrong;
     const auto found = faults(*backdrop);
     ASSERT_EQ(found.size(), 1u) << wrong;
-    EXPECT_NE(found[0].find(std::string("\"") + wrong + "\" is not a backdrop look"), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find(std::string("\"") + wrong +
+                            "\" is not a backdrop look; use one of \"hills\", \"dusk\", \"cave\""),
+              std::string::npos)
+        << found[0];
   }
+
+  backdrop->look = "cave";
+  auto& second = world.ts.Object("Backdrop 2", world.levels[0]).AddComponent<Backdrop>();
+  const auto twice = faults(second);
+  ASSERT_EQ(twice.size(), 1u);
+  EXPECT_NE(twice[0].find("second Backdrop in its level"), std::string::npos) << twice[0];
+  EXPECT_TRUE(faults(*backdrop).empty()) << "the first one stands";
 
   EXPECT_TRUE(faults(*world.stage).empty());
   world.ts.scene().Destroy(*world.ts.scene().FindByPath("/Backdrop/dusk"));

@@ -31,13 +31,16 @@ void DrawWall(cairo_t* cr) {
     for (double x = rng.Range(0, 80); x < WIDTH; x += rng.Range(120, 190)) {
       const double w = rng.Range(70, 130);
       const double h = rng.Range(40, 70);
-      const double tilt = rng.Range(-0.15, 0.15);
+      // An uneven boulder outline, the same for every wrapped copy.
+      std::vector<Point> outline;
+      for (int k = 0; k < 9; ++k) {
+        const double a = k * 6.2831853 / 9;
+        const double r = rng.Range(0.75, 1.0);
+        outline.push_back({x + std::cos(a) * w / 2 * r, y + std::sin(a) * h / 2 * r});
+      }
       Wrapped(cr, WIDTH, 0, [&]() {
-        SavedState state(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, tilt);
-        RoundedRect(cr, -w / 2, -h / 2, w, h, 18);
-        FillVertical(cr, -h / 2, h / 2, CAVE_WALL_FAR_LIGHT.WithAlpha(0.55), CAVE_SILHOUETTE.WithAlpha(0.35));
+        SmoothClosedPath(cr, outline);
+        FillVertical(cr, y - h / 2, y + h / 2, CAVE_WALL_FAR_LIGHT.WithAlpha(0.4), CAVE_SILHOUETTE.WithAlpha(0.25));
         cairo_new_path(cr);
       });
     }
@@ -53,30 +56,25 @@ void DrawWall(cairo_t* cr) {
   }
 }
 
-void DrawGlows(cairo_t* cr) {
-  Rng rng("bg_cave_glow");
-  const Rgba tones[] = {Hex(0x5ee0f0), Hex(0xa47cf0), Hex(0x6ff0b8)};
-  for (int i = 0; i < 6; ++i) {
-    const double x = 60 + i * 165 + rng.Range(-30, 30);
-    const double y = rng.Range(140, 380);
-    const double r = rng.Range(70, 120);
-    const Rgba tone = tones[i % 3];
-    Wrapped(cr, WIDTH, 0, [&]() {
-      Glow(cr, x, y, r, tone.WithAlpha(0.22));
-      // A far seam of crystals at the glow's heart.
-      for (int k = 0; k < 3; ++k) {
-        const double cx = x - 10 + k * 10;
-        const double h = 16 - std::abs(k - 1) * 6;
-        cairo_move_to(cr, cx - 4, y + 8);
-        cairo_line_to(cr, cx - 2, y + 8 - h);
-        cairo_line_to(cr, cx + 1, y + 8 - h - 4);
-        cairo_line_to(cr, cx + 4, y + 8);
-        cairo_close_path(cr);
-      }
-      SetColour(cr, tone.Mix(WHITE, 0.3).WithAlpha(0.55));
-      cairo_fill(cr);
-    });
+// One faint glow round a far seam of crystals, pale so each layer tints it; the layers
+// repeat it at their own spacing.
+constexpr double GLOW_SIZE = 320;
+
+void DrawGlow(cairo_t* cr) {
+  const double x = GLOW_SIZE / 2;
+  const double y = GLOW_SIZE / 2 + 10;
+  Glow(cr, x, y, GLOW_SIZE / 2 - 2, WHITE.WithAlpha(0.26));
+  for (int k = 0; k < 3; ++k) {
+    const double cx = x - 12 + k * 12;
+    const double h = 20 - std::abs(k - 1) * 7;
+    cairo_move_to(cr, cx - 5, y + 10);
+    cairo_line_to(cr, cx - 2.5, y + 10 - h);
+    cairo_line_to(cr, cx + 1, y + 10 - h - 5);
+    cairo_line_to(cr, cx + 5, y + 10);
+    cairo_close_path(cr);
   }
+  SetColour(cr, WHITE.WithAlpha(0.6));
+  cairo_fill(cr);
 }
 
 constexpr double HANG_HEIGHT = 256;
@@ -99,6 +97,8 @@ void DrawStalactites(cairo_t* cr) {
   StrokeOutline(cr, 3, CAVE_WALL_FAR_LIGHT.Mix(CAVE_PILLAR, 0.5));
 }
 
+constexpr double PILLARS_WIDTH = 640;
+
 // A column where a stalactite met a stalagmite: wide at both ends, a waist in between.
 void Pillar(cairo_t* cr, double x, double width, double waist, double lean) {
   const double half = width / 2;
@@ -117,19 +117,13 @@ void DrawPillars(cairo_t* cr) {
   struct Column {
     double x, width, waist, lean;
   };
-  const Column columns[] = {{150, 150, 34, 0.6}, {520, 190, 46, -0.8}, {830, 130, 26, 0.3}};
+  const Column columns[] = {{150, 150, 34, 0.6}, {470, 180, 44, -0.8}};
   for (const Column& c : columns) {
-    Wrapped(cr, WIDTH, 0, [&]() {
+    {
       Pillar(cr, c.x, c.width, c.waist, c.lean);
       {
         SavedState state(cr);
-        cairo_pattern_t* shade = cairo_pattern_create_linear(c.x - c.width, 0, c.x + c.width, 0);
-        cairo_pattern_add_color_stop_rgba(shade, 0, CAVE_PILLAR_LIGHT.r, CAVE_PILLAR_LIGHT.g, CAVE_PILLAR_LIGHT.b, 1);
-        cairo_pattern_add_color_stop_rgba(shade, 0.45, CAVE_PILLAR.r, CAVE_PILLAR.g, CAVE_PILLAR.b, 1);
-        cairo_pattern_add_color_stop_rgba(shade, 1, CAVE_WALL_FAR.r, CAVE_WALL_FAR.g, CAVE_WALL_FAR.b, 1);
-        cairo_set_source(cr, shade);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(shade);
+        FillHorizontalStops(cr, c.x - c.width, c.x + c.width, {CAVE_PILLAR_LIGHT, CAVE_PILLAR, CAVE_WALL_FAR});
         // Drip bands down the column.
         cairo_clip_preserve(cr);
         cairo_new_path(cr);
@@ -143,7 +137,7 @@ void DrawPillars(cairo_t* cr) {
         cairo_stroke(cr);
       }
       StrokeOutline(cr, 3, CAVE_SILHOUETTE);
-    });
+    }
   }
 }
 
@@ -230,12 +224,18 @@ void DrawCaveRocks(cairo_t* cr) {
 
 void RegisterCaveBackdrop(ArtBook& book) {
   book.Add(Layer("bg_cave_wall", DrawWall));
-  book.Add(Layer("bg_cave_glow", DrawGlows));
+  SpriteDesc glow = Layer("bg_cave_glow", DrawGlow);
+  glow.width = glow.height = static_cast<int>(GLOW_SIZE);
+  glow.pivot = {0.5, 0.5};
+  book.Add(glow);
   SpriteDesc hanging = Layer("bg_cave_stalactites", DrawStalactites);
   hanging.height = static_cast<int>(HANG_HEIGHT);
   hanging.pivot = {0.5, 1.0};
   book.Add(hanging);
-  book.Add(Layer("bg_cave_pillars", DrawPillars));
+  // Two columns, repeated by the layer with a gap.
+  SpriteDesc pillars = Layer("bg_cave_pillars", DrawPillars);
+  pillars.width = static_cast<int>(PILLARS_WIDTH);
+  book.Add(pillars);
   book.Add(Layer("bg_cave_rocks", DrawCaveRocks));
 }
 

@@ -40,22 +40,14 @@ void DrawTorch(cairo_t* cr) {
   Rivet(cr, 24, 65, 3);
   Rivet(cr, 24, 85, 3);
   // Handle, thinner at the foot.
-  cairo_move_to(cr, 16, 30);
-  cairo_line_to(cr, 32, 30);
-  cairo_line_to(cr, 28, 122);
-  cairo_line_to(cr, 20, 122);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{16, 30}, {32, 30}, {28, 122}, {20, 122}});
   FillVertical(cr, 30, 122, WOOD, WOOD_DEEP);
   StrokeOutline(cr, 2.5);
   // Iron band over the plate, and the cup with its wrapped pitch rag.
   RoundedRect(cr, 12, 70, 24, 10, 3);
   FillVertical(cr, 70, 80, IRON_LIGHT, IRON_DARK);
   StrokeOutline(cr, 2.5);
-  cairo_move_to(cr, 6, 20);
-  cairo_line_to(cr, 42, 20);
-  cairo_line_to(cr, 34, 38);
-  cairo_line_to(cr, 14, 38);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{6, 20}, {42, 20}, {34, 38}, {14, 38}});
   FillVertical(cr, 20, 38, IRON_LIGHT, IRON_DARK);
   StrokeOutline(cr, 2.5);
   EllipsePath(cr, 24, 20, 17, 5);
@@ -139,10 +131,31 @@ void DrawShards(cairo_t* cr) {
   }
 }
 
-// The rock the shards grow from, 128 x 40 px, drawn over their feet.
+// The rock the shards grow from, 128 x 40 px, drawn over their feet: flat broken faces
+// lit from the top left, the tiles' stone.
 void DrawCrystalRock(cairo_t* cr) {
-  PaintBlob(cr, {{30, 28, 16}, {58, 22, 20}, {86, 24, 18}, {104, 30, 12}, {64, 32, 14}}, 4, 40, CAVE_STONE_LIGHT,
-            CAVE_STONE_DARK, OUTLINE, 2.5);
+  const std::vector<Point> outline{{8, 40},  {12, 26}, {26, 16},  {44, 18},  {56, 8},
+                                   {76, 10}, {90, 18}, {108, 17}, {120, 28}, {122, 40}};
+  PolygonPath(cr, outline);
+  FillVertical(cr, 8, 40, CAVE_STONE_LIGHT, CAVE_STONE_DARK);
+  {
+    SavedState state(cr);
+    cairo_clip(cr);
+    // Facet edges dividing the faces.
+    cairo_move_to(cr, 44, 18);
+    cairo_line_to(cr, 40, 40);
+    cairo_move_to(cr, 76, 10);
+    cairo_line_to(cr, 70, 28);
+    cairo_line_to(cr, 82, 40);
+    cairo_move_to(cr, 90, 18);
+    cairo_line_to(cr, 96, 40);
+    StrokeOutline(cr, 1.5, CAVE_ROCK_DARK.WithAlpha(0.7));
+    PolygonPath(cr, {{12, 26}, {26, 16}, {44, 18}, {40, 26}, {20, 30}});
+    SetColour(cr, WHITE.WithAlpha(0.12));
+    cairo_fill(cr);
+  }
+  PolygonPath(cr, outline);
+  StrokeOutline(cr, 2.5);
 }
 
 // A knobbly stalactite hanging from its root at the top, blunt so it reads as rock, in
@@ -156,7 +169,7 @@ void DrawStalactite(cairo_t* cr, double width, double height, const char* seed) 
   constexpr int STEPS = 6;
   for (int i = 0; i <= STEPS; ++i) {
     const double t = static_cast<double>(i) / STEPS;
-    const double half = root * std::pow(1 - t, 0.85) * rng.Range(0.88, 1.0) + 4;
+    const double half = (root - 8) * std::pow(1 - t, 0.85) * rng.Range(0.88, 1.0) + 8;
     const double y = 2 + t * (height - 14);
     const double drift = std::sin(t * 2.6) * width * 0.06;
     left.push_back({cx + drift - half, y});
@@ -165,19 +178,16 @@ void DrawStalactite(cairo_t* cr, double width, double height, const char* seed) 
   std::vector<Point> outline;
   outline.push_back({cx - root - 2, -6});
   outline.insert(outline.end(), left.begin(), left.end());
-  outline.push_back({left.back().x + 4, height - 4});
+  // A round, blunt tip.
+  outline.push_back({left.back().x + 2, height - 7});
+  outline.push_back({(left.back().x + right.back().x) / 2, height - 3});
+  outline.push_back({right.back().x - 2, height - 7});
   for (auto it = right.rbegin(); it != right.rend(); ++it) outline.push_back(*it);
   outline.push_back({cx + root + 2, -6});
   SmoothClosedPath(cr, outline);
   {
     SavedState state(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(cx - root, 0, cx + root, 0);
-    cairo_pattern_add_color_stop_rgba(shade, 0, CAVE_STONE_LIGHT.r, CAVE_STONE_LIGHT.g, CAVE_STONE_LIGHT.b, 1);
-    cairo_pattern_add_color_stop_rgba(shade, 0.45, CAVE_STONE.r, CAVE_STONE.g, CAVE_STONE.b, 1);
-    cairo_pattern_add_color_stop_rgba(shade, 1, CAVE_STONE_DARK.r, CAVE_STONE_DARK.g, CAVE_STONE_DARK.b, 1);
-    cairo_set_source(cr, shade);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shade);
+    FillHorizontalStops(cr, cx - root, cx + root, {CAVE_STONE_LIGHT, CAVE_STONE, CAVE_STONE_DARK});
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
     // Shadow where it leaves the ceiling, and a damp shine down the lit side.

@@ -129,8 +129,9 @@ double FloorBumps(double x) {
 }
 
 double CeilingBumps(double x) {
-  const double drip = std::pow(std::fmax(0.0, std::sin(TAU * 4 * x / TILE + 0.3)), 8.0);
-  return TILE - CEILING_SURFACE + 2 * std::sin(TAU * 2 * x / TILE + 1.2) + 9 * drip;
+  // Round lobes, never points, so a ceiling never reads as a row of spikes.
+  const double lobe = std::pow(std::fmax(0.0, std::sin(TAU * 4 * x / TILE + 0.3)), 2.0);
+  return TILE - CEILING_SURFACE + 2 * std::sin(TAU * 2 * x / TILE + 1.2) + 6 * lobe;
 }
 
 // Bumps flatten out towards an open end, so they meet its round corner level.
@@ -243,13 +244,9 @@ void DrawRock(cairo_t* cr, const RockColours& colours, const char* seed, Open op
         if (!(s == 0 ? open.left : open.right)) continue;
         const double edge = s == 0 ? END_INSET : TILE - END_INSET;
         const double inner = s == 0 ? edge + 22 : edge - 22;
-        cairo_pattern_t* shade = cairo_pattern_create_linear(edge, 0, inner, 0);
-        cairo_pattern_add_color_stop_rgba(shade, 0, CAVE_ROCK_DARK.r, CAVE_ROCK_DARK.g, CAVE_ROCK_DARK.b, 0.55);
-        cairo_pattern_add_color_stop_rgba(shade, 1, CAVE_ROCK_DARK.r, CAVE_ROCK_DARK.g, CAVE_ROCK_DARK.b, 0);
         cairo_rectangle(cr, std::fmin(edge, inner), -OVERHANG, 22, TILE + 2 * OVERHANG);
-        cairo_set_source(cr, shade);
-        cairo_fill(cr);
-        cairo_pattern_destroy(shade);
+        FillHorizontalStops(cr, edge, inner, {CAVE_ROCK_DARK.WithAlpha(0.55), CAVE_ROCK_DARK.WithAlpha(0)});
+        cairo_new_path(cr);
       }
     }
   }
