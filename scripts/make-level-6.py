@@ -14,11 +14,13 @@ level.platform(70, 84, 7)
 level.platform(101, 104, 7)
 
 level.start(4)
+# The bow at the start, so a run begun here plays as one that brought it from the dusk road.
+level.bow(8)
 for x in (2, 14, 34, 57, 73, 93, 118, 134, 144):
     level.torch(x + 0.5, level.top(x) + 2.6)
 for column in (10, 26, 58, 95, 131):
     level.stalactite(column, small=column % 2 == 0)
-level.coin_row(6.5, 10.5, 3.7)
+level.coin_row(9.5, 11.5, 3.7)
 level.crate(13)
 # The first door, its lever right before it.
 level.lever_door(lever=24, door=28, name="Door1")

@@ -3,8 +3,8 @@
 then one just past a pit's landing; stepping stones over pits with blades spinning in
 them; the key on a ledge behind a blade; a pair of blades hung at head height; then a
 ferry across a wide pit under a row of blades that only a hero who stays still on it
-passes, with an archer on the far bank (the bow lies on the way). Crystals light the
-caves; a stash sits on a slab under a gap in the rock."""
+passes, with an archer on the far bank. Crystals light the caves; a stash sits on a slab
+under a gap in the rock."""
 from cavekit import CaveLevel
 
 level = CaveLevel("level-7", rows=16)
@@ -15,12 +15,14 @@ level.platform(50, 53, 7)
 level.platform(80, 87, 7)
 
 level.start(4)
+# The bow at the start, so a run begun here plays as one that brought it from the dusk road.
+level.bow(8)
 for column, color in ((2, None), (9, "#ffb36bff"), (17, None), (44, None), (56, "#ffb36bff"), (75, None),
                       (92, None), (118, "#ffb36bff"), (133, None), (142, None)):
     level.crystal(column, color)
 for column in (14, 27, 60, 101, 124, 137):
     level.stalactite(column, small=column % 2 == 1)
-level.coin_row(6.5, 10.5, 3.7)
+level.coin_row(9.5, 11.5, 3.7)
 level.crate(13)
 # One blade on the floor, then two.
 level.saw(21.5, 3.5)
@@ -43,7 +45,6 @@ level.coin_arc(67, 73, height=1.6, count=3)
 level.saw(83.5, 7.5)
 level.chest_with_key(86)
 level.coin_row(80.5, 82.5, 7.7)
-level.bow(91)
 level.health(93)
 # Two blades hung at head height.
 level.saw(97.5, 4.2)

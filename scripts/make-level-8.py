@@ -21,7 +21,8 @@ for column, color in ((7, None), (24, "#ff8fd8ff"), (39, None), (86, "#ff8fd8ff"
     level.crystal(column, color)
 for column in (18, 47, 93, 110, 145):
     level.stalactite(column, small=column % 2 == 1)
-level.bow(9)
+# The bow at the start, so a run begun here plays as one that brought it from the dusk road.
+level.bow(8)
 level.crate(12)
 # A goblin on the flat and an archer on the step behind it.
 level.enemy(24, 19, 30, "Enemy1")
