@@ -66,9 +66,16 @@ std::vector<Replay> Replays() {
   return out;
 }
 
+// The levels the game plays, in order, are the game flow controller's list.
 int LevelCount() {
   const json scene = json::parse(ReadFile(ShippedContent() / "game.scene.json"));
-  return static_cast<int>(scene["levels"]["files"].size());
+  for (const json& object : scene["objects"]) {
+    for (const json& component : object.value("components", json::array())) {
+      if (component.value("type", "") == "GameManager") return static_cast<int>(component["levelsList"].size());
+    }
+  }
+  ADD_FAILURE() << "the scene has no GameManager";
+  return 0;
 }
 
 const json* Find(const json& dump, const std::string& path) {
@@ -155,15 +162,19 @@ void ExpectNextLevel(const Played& run, int level, int banked) {
   EXPECT_EQ(Manager(run.state)["currentLevel"], level);
 }
 
-class ReplayTest : public ::testing::TestWithParam<Replay> {
+// Each test plays in a folder of its own, removed after it.
+class InFreshFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = FreshFolder("replay-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                         std::to_string(GetParam().level));
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = FreshFolder(
+        std::regex_replace(std::string(test->test_suite_name()) + "-" + test->name(), std::regex("[^A-Za-z0-9]"), "-"));
   }
   void TearDown() override { fs::remove_all(folder); }
   fs::path folder;
 };
+
+class ReplayTest : public InFreshFolder, public ::testing::WithParamInterface<Replay> {};
 
 TEST_P(ReplayTest, WinsItsLevel) {
   const Replay& replay = GetParam();
@@ -176,6 +187,8 @@ TEST_P(ReplayTest, WinsItsLevel) {
   EXPECT_GE(coins, replay.coins) << "the run takes fewer coins than when it was recorded";
   if (replay.level < count) ExpectNextLevel(run, replay.level, coins);
 }
+
+void PrintTo(const Replay& replay, std::ostream* out) { *out << "level-" << replay.level << ".txt"; }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ReplayTest, ::testing::ValuesIn(Replays()),
                          [](const ::testing::TestParamInfo<Replay>& param) {
@@ -217,7 +230,9 @@ std::string FullRunScript(const std::vector<Replay>& replays, int& lastFrame) {
 
 // From level 1 through every level that has a replay, in one run and one save: with all
 // of them, the run ends on the closing line.
-TEST(FullRun, PlaysFromLevelOne) {
+using FullRun = InFreshFolder;
+
+TEST_F(FullRun, PlaysFromLevelOne) {
   std::vector<Replay> replays = Replays();
   const int count = LevelCount();
   size_t run = 0;
@@ -225,21 +240,21 @@ TEST(FullRun, PlaysFromLevelOne) {
   ASSERT_GT(run, 0u) << "no replay for level 1";
   replays.resize(run);
 
-  const fs::path folder = FreshFolder("full-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   int lastFrame = 0;
   const std::string script = FullRunScript(replays, lastFrame);
   const Played played = Play(folder, 1, script, lastFrame + 20);
   int banked = 0;
   for (const Replay& replay : replays) {
     const int coins = ExpectWon(played.trace, replay.level, count);
-    if (coins > 0) banked += coins;
+    // The levels after a lost one never start.
+    ASSERT_GE(coins, 0);
+    banked += coins;
   }
   if (replays.back().level < count) {
     ExpectNextLevel(played, replays.back().level, banked);
   } else {
     EXPECT_TRUE(Active(played.state, "/Canvas/WinPanel/Box/AllKeysMessage")) << "the run ends on the closing line";
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace
