@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
-"""Records tests/replays/level-N.txt from a plan, by playing the level headless.
+"""Records tests/replays/level-N.txt by playing the level headless.
 
-    scripts/make-replay.py N            reads scripts/replays/level-N.plan
+    scripts/make-replay.py N            reads scripts/replays/level-N.plan if there is one
 
-The hero holds Right and swings every 12 frames from the level's first frame. Each plan
-line names when (the first frame the hero's x reaches a value, or a number of frames
-after the step before) and what:
+The hero holds Right and swings every 12 frames from the level's first frame. Where it
+stalls against a wall or dies in a pit, the recorder jumps, earlier at each try, and plays
+on; held up by an enemy it keeps swinging a while first. It ends 60 frames into the win
+panel with a click on Next, and notes the coins the level had taken by then. A plan adds what this can't find by itself, one step a line
+(# starts a comment):
 
-    x 11.2 jump        press Jump once the hero's x reaches 11.2
-    +30 stop           let go of Right 30 frames later (go holds it again)
-    x 40 back          walk left (go walks right again)
-    win next           click Next 60 frames after the win panel shows
+    120 stop           at frame 120: stop, go, back, halt, jump or next (see ACTIONS)
+    x 52.8 ride Ferry1 once the hero's x reaches 52.8, wait there for the platform
+                       Ferry1 (its object name in the level), ride it to its far end and
+                       walk off it
 
-Steps with an x trigger play the level up to that point to find the frame, so the
-recording stays exact for the build it was made with; rerun it after tuning changes.
+Every step is found by playing the level up to it, so the recording is exact for the build
+it was made with; rerun it after tuning changes.
 """
 import json
 import pathlib
@@ -44,29 +46,34 @@ def script_text(events, swing_until):
 
 
 def play(level, events, frames, swing_until, folder):
-    """Plays the level with these events; yields (frame, hero x, win panel shown) per frame."""
+    """Plays the level with these events; yields, every other frame, (frame, hero x, hero y,
+    win panel shown, failed panel shown, chest x, {level object name: x})."""
     script = folder / "script.txt"
     script.write_text(script_text(events, swing_until))
     trace = folder / "trace.jsonl"
     save = folder / "save"
     subprocess.run(["rm", "-rf", str(save)], check=True)
     subprocess.run([str(BINARY), "--headless", "--level", str(level), "--frames", str(frames), "--script",
-                    str(script), "--save-dir", str(save), "--seed", str(SEED), "--no-sound", "--trace", str(trace), "--trace-every", "2",
-                    "--log", str(folder / "log.txt")], check=True, stdout=subprocess.DEVNULL)
+                    str(script), "--save-dir", str(save), "--seed", str(SEED), "--no-sound", "--trace", str(trace),
+                    "--trace-every", "2", "--log", str(folder / "log.txt")], check=True, stdout=subprocess.DEVNULL)
+    prefix = f"/Levels/level-{level}/"
     with trace.open() as lines:
         for line in lines:
             dump = json.loads(line)
-            x, y, won, failed, chest = None, None, False, False, None
+            x, y, won, failed, chest, placed = None, None, False, False, None, {}
             for o in dump["objects"]:
-                if o["path"] == "/Heroes/Hero":
+                if o["path"].startswith(prefix):
+                    placed[o["path"][len(prefix):]] = o["position"][0]
+                # A moving platform carries the hero as its child.
+                if o["path"].endswith("/Hero") and "CharacterManager" in o["components"]:
                     x, y = o["position"][0], o["position"][1]
-                elif o["path"] == f"/Levels/level-{level}/Chest":
+                elif o["path"] == prefix + "Chest":
                     chest = o["position"][0]
                 elif o["path"] == "/Canvas/WinPanel":
                     won = o["active"]
                 elif o["path"] == "/Canvas/FailedPanel":
                     failed = o["active"]
-            yield dump["frame"], x, y, won, failed, chest
+            yield dump["frame"], x, y, won, failed, chest, placed
 
 
 def samples(level, events, frames, swing_until, folder):
@@ -75,7 +82,7 @@ def samples(level, events, frames, swing_until, folder):
 
 def first_problem(run, after):
     """The first death or stall after a frame: ("dead"|"stall"|"won", frame, index)."""
-    for i, (f, x, y, won, failed, chest) in enumerate(run):
+    for i, (f, x, y, won, failed, chest, placed) in enumerate(run):
         if f <= after:
             continue
         if won:
@@ -85,6 +92,10 @@ def first_problem(run, after):
         # No headway over 30 frames (15 samples) while holding Right: a wall.
         if i >= 15 and run[i - 15][0] > after and x is not None and run[i - 15][1] is not None \
                 and x - run[i - 15][1] < 0.3:
+            # The walk-in through the cave door is slow too: a win ahead ends it.
+            for j in range(i, len(run)):
+                if run[j][3]:
+                    return "won", run[j][0], j
             return "stall", f, i
     return None, None, None
 
@@ -97,29 +108,86 @@ def grounded_before(run, index):
     return 0
 
 
+def ride(level, events, run, reach, name, folder):
+    """Stops at run[reach], boards the platform at its near end, rides, and walks off at
+    its far end. Returns the frame the hero walks on from."""
+    stop = run[reach][0]
+    events.append((stop, "key Right up"))
+    xs = [r[6][name] for r in run if name in r[6]]
+    if not xs:
+        sys.exit(f"the level has no object named {name}")
+    near, far = min(xs), max(xs)
+
+    def first(after, test, horizon=1200):
+        previous = None
+        run = samples(level, events, after + horizon, after + horizon, folder)
+        for r in run:
+            if r[4]:
+                sys.exit(f"{name}: the hero died at frame {r[0]} (x {r[1]})")
+            if r[0] > after and name in r[6] and r[1] is not None and previous is not None and test(r, previous):
+                return r[0]
+            previous = r[6].get(name)
+        sys.exit(f"{name}: never came by after frame {after}")
+
+    # Set off while it comes in to the near end, so the hero steps on as it arrives.
+    board = first(stop + 4, lambda r, before: before > r[6][name] and r[6][name] <= near + 0.3)
+    events.append((board, "key Right down"))
+    on = first(board, lambda r, before: r[1] >= r[6][name] - 0.2)
+    events.append((on, "key Right up"))
+    off = first(on, lambda r, before: r[6][name] >= far - 0.1)
+    events.append((off, "key Right down"))
+    print(f"ride {name}: stop {stop}, board {board}, on {on}, off {off}")
+    return off
+
+
+def coins_at_win(trace):
+    """The coins the level had taken when its win panel showed (Next banks them)."""
+    with trace.open() as lines:
+        for line in lines:
+            dump = json.loads(line)
+            state = {o["path"]: o for o in dump["objects"]}
+            if state["/Canvas/WinPanel"]["active"]:
+                return state["/GameManager"]["components"]["GameManager"]["coinCounter"]
+    sys.exit("the win panel never showed")
+
+
+def read_plan(lines):
+    """The fixed events ("FRAME ACTION") and the rides ("x X ride PLATFORM") of a plan."""
+    events, rides = [], []
+    for number, line in enumerate(lines, 1):
+        words = line.split("#")[0].split()
+        if len(words) == 2 and words[0].isdigit() and words[1] in ACTIONS:
+            events += [(int(words[0]), verb) for verb in ACTIONS[words[1]]]
+        elif len(words) == 4 and words[0] == "x" and words[2] == "ride":
+            rides.append((float(words[1]), words[3]))
+        elif words:
+            sys.exit(f"plan line {number}: {line.strip()!r} is neither 'FRAME ACTION' nor 'x X ride PLATFORM'")
+    return events, rides
+
+
 def main():
     level = int(sys.argv[1])
     plan_file = ROOT / "scripts" / "replays" / f"level-{level}.plan"
-    plan = plan_file.read_text().splitlines() if plan_file.exists() else []
-    # Fixed events: "FRAME ACTION" lines of the plan (stops and the like).
-    events = []
-    for line in plan:
-        line = line.split("#")[0].strip()
-        if line:
-            frame, action = line.split()
-            events += [(int(frame), verb) for verb in ACTIONS[action]]
-    cursor, tries = 0, {}
+    events, rides = read_plan(plan_file.read_text().splitlines() if plan_file.exists() else [])
+    cursor, tries, fights = 0, {}, 0
     with tempfile.TemporaryDirectory() as tmp:
         folder = pathlib.Path(tmp)
         for _ in range(80):
             run = samples(level, events, cursor + 1500, cursor + 1500, folder)
             kind, frame, index = first_problem(run, cursor)
+            if rides:
+                at, name = rides[0]
+                reach = next((i for i, r in enumerate(run) if r[0] > cursor and r[1] is not None and r[1] >= at), None)
+                if reach is not None and (index is None or reach <= index):
+                    rides.pop(0)
+                    cursor = ride(level, events, run, reach, name, folder)
+                    continue
             if kind == "won":
                 events.append((frame + 60, "click NextButton"))
                 end_frame = frame + 60
                 break
             if kind is None:
-                sys.exit(f"nothing happens after frame {cursor}: {run[-1]}")
+                sys.exit(f"nothing happens after frame {cursor}: {run[-1][:6]}")
             # Jump a little before the wall, or from the last ground before the fall.
             at = index if kind == "stall" else grounded_before(run, index)
             spot = run[at][0]
@@ -128,6 +196,14 @@ def main():
             # earlier at each try.
             jump = spot + 2 * (tries[spot] - 1) if kind == "stall" else max(cursor + 1, spot - 4 * tries[spot])
             x, chest = run[index][1], run[index][5]
+            enemies = [ex for n, ex in run[index][6].items() if n.startswith("Enemy") and "Point" not in n
+                       and "/" not in n]
+            fights = fights + 1 if kind == "stall" and any(abs(ex - x) < 2.5 for ex in enemies) else 0
+            if 0 < fights <= 6:
+                # Held up by an enemy: keep swinging at it rather than jump over it.
+                print(f"fight at frame {frame} (x {x:.2f})")
+                cursor = frame + 30
+                continue
             if kind == "stall" and chest is not None and abs(chest - x) < 1.5:
                 # Against the chest: wait for the key to rise out of it, then jump through it.
                 jump = run[index][0] + 50 + 6 * tries[spot]
@@ -139,12 +215,11 @@ def main():
             sys.exit("gave up")
         end = end_frame + 30
         samples(level, events, end, end_frame, folder)
-        stored = json.loads((folder / "save" / "settings.json").read_text())
-    banked = stored.get("coin_counter_pref", 0)
+        coins = coins_at_win(folder / "trace.jsonl")
     out = ROOT / "tests" / "replays" / f"level-{level}.txt"
     out.write_text(f"# Wins level {level} from a fresh save with the first hero (made by scripts/make-replay.py"
-                   f" {level}).\n# banks {banked}\n" + script_text(events, end_frame))
-    print(f"wrote {out.relative_to(ROOT)}: {end} frames, {banked} coins banked")
+                   f" {level}).\n# coins {coins}\n" + script_text(events, end_frame))
+    print(f"wrote {out.relative_to(ROOT)}: {end} frames, {coins} coins")
 
 
 main()

@@ -40,6 +40,18 @@ struct SmallLevel {
   void Enemy(int leftId, int rightId) {
     map.Point("Enemy", "Enemy", 17.5f, 2.8f, json::array({Ref("leftPoint", leftId), Ref("rightPoint", rightId)}));
   }
+  // A rectangle in tiles, (x, y) its lower-left corner; Tiled counts y down.
+  void Box(const std::string& type, float x, float y, float width, float height) {
+    boxes.push_back({{"id", 100 + static_cast<int>(boxes.size())},
+                     {"name", type},
+                     {"type", type},
+                     {"rotation", 0},
+                     {"visible", true},
+                     {"x", x * 64},
+                     {"y", (10 - y - height) * 64},
+                     {"width", width * 64},
+                     {"height", height * 64}});
+  }
   // The map with the key hidden, as a chest wants it.
   std::string Text() const {
     json m = json::parse(map.Text());
@@ -48,9 +60,11 @@ struct SmallLevel {
       for (json& o : layer["objects"]) {
         if (o["type"] == "Key") o["visible"] = false;
       }
+      for (const json& box : boxes) layer["objects"].push_back(box);
     }
     return m.dump(1);
   }
+  json boxes = json::array();
 };
 
 struct RuleCase {
@@ -84,19 +98,45 @@ TEST_P(LevelRulesTest, CheckNamesTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LevelRulesTest,
-    ::testing::Values(RuleCase{"Sound", [](SmallLevel& l) { l.Enemy(l.left, l.right); }, ""},
-                      RuleCase{"TwoStarts",
-                               [](SmallLevel& l) { l.map.Point("StartPosition", "StartPosition", 5.5f, 2); },
-                               "has 2 start positions"},
-                      RuleCase{"SecondChestWithoutKey",
-                               [](SmallLevel& l) { l.map.Point("Chest", "Chest2", 12.5f, 2.5f); }, "has 2 chests"},
-                      RuleCase{"SecondDoor", [](SmallLevel& l) { l.map.Point("CaveDoor", "CaveDoor2", 24.5f, 2); },
-                               "has 2 cave doors"},
-                      RuleCase{"PatrolEndsSwapped", [](SmallLevel& l) { l.Enemy(l.right, l.left); },
-                               "leftPoint\": must lie left of rightPoint"},
-                      RuleCase{"PatrolEndMissing", [](SmallLevel& l) { l.Enemy(l.left, 0); }, "rightPoint\": is not set"},
-                      RuleCase{"CoinInTheGround", [](SmallLevel& l) { l.map.Point("Coin", "Buried", 6.5f, 1.5f); },
-                               "stands inside solid ground"}),
+    ::testing::Values(
+        RuleCase{"Sound", [](SmallLevel& l) { l.Enemy(l.left, l.right); }, ""},
+        RuleCase{"TwoStarts", [](SmallLevel& l) { l.map.Point("StartPosition", "StartPosition", 5.5f, 2); },
+                 "has 2 start positions"},
+        RuleCase{"SecondChestWithoutKey", [](SmallLevel& l) { l.map.Point("Chest", "Chest2", 12.5f, 2.5f); },
+                 "has 2 chests"},
+        RuleCase{"SecondDoor", [](SmallLevel& l) { l.map.Point("CaveDoor", "CaveDoor2", 24.5f, 2); },
+                 "has 2 cave doors"},
+        RuleCase{"PatrolEndsSwapped", [](SmallLevel& l) { l.Enemy(l.right, l.left); },
+                 "leftPoint\": must lie left of rightPoint"},
+        RuleCase{"PatrolEndMissing", [](SmallLevel& l) { l.Enemy(l.left, 0); }, "rightPoint\": is not set"},
+        RuleCase{"CoinInTheGround", [](SmallLevel& l) { l.map.Point("Coin", "Buried", 6.5f, 1.5f); },
+                 "stands inside solid ground"}),
     [](const ::testing::TestParamInfo<RuleCase>& param) { return std::string(param.param.name); });
+
+// The hero walks right into a kill zone lying on the ground: its box is the rectangle, and
+// entering it fails the level.
+TEST(KillZoneTest, ItsBoxIsTheRectangleAndEnteringItFailsTheLevel) {
+  const fs::path folder = FreshFolder("kill-zone");
+  SmallLevel level;
+  level.Box("KillZone", 6, 2, 3, 1.5f);
+  const fs::path content = CopyShowcaseContent(folder / "content");
+  WriteFile(content / "levels" / "level-1.tmj", level.Text());
+  WriteFile(folder / "script.txt", "0 key Right down\n");
+  const auto run = RunGame({"--headless", "--level", "1", "--frames", "150", "--script",
+                            (folder / "script.txt").string(), "--save-dir", (folder / "save").string(), "--content",
+                            content.string(), "--state-out", (folder / "state.json").string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const json state = json::parse(ReadFile(folder / "state.json"));
+  json zone, manager;
+  for (const json& object : state["objects"]) {
+    if (object["path"] == "/Levels/level-1/KillZone") zone = object;
+    if (object["path"] == "/GameManager") manager = object["components"]["GameManager"];
+  }
+  ASSERT_FALSE(zone.is_null());
+  EXPECT_EQ(zone["components"]["BoxCollider"]["size"], json::array({3.0, 1.5}));
+  EXPECT_EQ(zone["position"], json::array({7.5, 2.75, 0.0}));
+  EXPECT_EQ(manager["gameState"], 1) << "the level failed";
+  fs::remove_all(folder);
+}
 
 }  // namespace
