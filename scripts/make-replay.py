@@ -13,6 +13,12 @@ panel with a click on Next, and notes the coins the level had taken by then. A p
     x 52.8 ride Ferry1 once the hero's x reaches 52.8, wait there for the platform
                        Ferry1 (its object name in the level), ride it to its far end and
                        walk off it
+    x 19 jump          jump once the hero's x reaches 19 (a hop the search can't time, or
+                       a climb onto a ledge the hero would walk under)
+    x 74 wait 120      once the hero's x reaches 74, let go of Right for 120 frames (a
+                       door rising, a blade to let pass)
+
+The x steps come in the order the hero reaches them.
 
 Every step is found by playing the level up to it, so the recording is exact for the build
 it was made with; rerun it after tuning changes.
@@ -152,35 +158,55 @@ def coins_at_win(trace):
 
 
 def read_plan(lines):
-    """The fixed events ("FRAME ACTION") and the rides ("x X ride PLATFORM") of a plan."""
-    events, rides = [], []
+    """The fixed events ("FRAME ACTION") and the steps the hero's x sets off ("x X ride
+    PLATFORM", "x X jump", "x X wait FRAMES") of a plan."""
+    events, steps = [], []
     for number, line in enumerate(lines, 1):
         words = line.split("#")[0].split()
         if len(words) == 2 and words[0].isdigit() and words[1] in ACTIONS:
             events += [(int(words[0]), verb) for verb in ACTIONS[words[1]]]
         elif len(words) == 4 and words[0] == "x" and words[2] == "ride":
-            rides.append((float(words[1]), words[3]))
+            steps.append((float(words[1]), "ride", words[3]))
+        elif len(words) == 3 and words[0] == "x" and words[2] == "jump":
+            steps.append((float(words[1]), "jump", None))
+        elif len(words) == 4 and words[0] == "x" and words[2] == "wait" and words[3].isdigit():
+            steps.append((float(words[1]), "wait", int(words[3])))
         elif words:
-            sys.exit(f"plan line {number}: {line.strip()!r} is neither 'FRAME ACTION' nor 'x X ride PLATFORM'")
-    return events, rides
+            sys.exit(f"plan line {number}: {line.strip()!r} is none of 'FRAME ACTION', 'x X ride PLATFORM',"
+                     " 'x X jump', 'x X wait FRAMES'")
+    return events, steps
+
+
+def take_step(level, events, run, reach, step, folder):
+    """Plays one x step from run[reach]; returns the frame the search goes on from."""
+    _, kind, arg = step
+    frame = run[reach][0]
+    if kind == "ride":
+        return ride(level, events, run, reach, arg, folder)
+    if kind == "jump":
+        events.append((frame, "key space press"))
+        print(f"jump at frame {frame} (x {run[reach][1]:.2f})")
+        return frame
+    events += [(frame, "key Right up"), (frame + arg, "key Right down")]
+    print(f"wait at frame {frame} (x {run[reach][1]:.2f}) for {arg} frames")
+    return frame + arg
 
 
 def main():
     level = int(sys.argv[1])
     plan_file = ROOT / "scripts" / "replays" / f"level-{level}.plan"
-    events, rides = read_plan(plan_file.read_text().splitlines() if plan_file.exists() else [])
+    events, steps = read_plan(plan_file.read_text().splitlines() if plan_file.exists() else [])
     cursor, tries, fights = 0, {}, 0
     with tempfile.TemporaryDirectory() as tmp:
         folder = pathlib.Path(tmp)
         for _ in range(80):
             run = samples(level, events, cursor + 1500, cursor + 1500, folder)
             kind, frame, index = first_problem(run, cursor)
-            if rides:
-                at, name = rides[0]
+            if steps:
+                at = steps[0][0]
                 reach = next((i for i, r in enumerate(run) if r[0] > cursor and r[1] is not None and r[1] >= at), None)
                 if reach is not None and (index is None or reach <= index):
-                    rides.pop(0)
-                    cursor = ride(level, events, run, reach, name, folder)
+                    cursor = take_step(level, events, run, reach, steps.pop(0), folder)
                     continue
             if kind == "won":
                 events.append((frame + 60, "click NextButton"))
