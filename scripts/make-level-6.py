@@ -7,7 +7,7 @@ the rock."""
 from cavekit import CaveLevel
 
 level = CaveLevel("level-6", rows=16)
-level.ground([(38, 3), (2, 5), (2, 6), (6, 3), (3, 0), (15, 3), (2, 5), (30, 3), (2, 5), (20, 3), (4, 0), (27, 3)])
+level.ground([(38, 3), (2, 5), (2, 6), (6, 3), (3, 0), (13, 3), (4, 5), (28, 3), (4, 5), (20, 3), (4, 0), (27, 3)])
 level.ceiling([(20, 7), (18, 6), (10, 5), (20, 7), (19, 2), (12, 7), (12, 5), (40, 7)])
 level.platform(43, 46, 8)
 level.platform(70, 84, 7)
@@ -31,7 +31,7 @@ level.coin_arc(47, 51, height=1.6, count=3)
 level.crystal(53)
 level.crate(56)
 level.crystal(61)
-level.coin_row(62.5, 65.5, 3.7)
+level.coin_row(64.5, 66.5, 5.7)
 # The key's room on the ledge: its lever stands on the ledge before the door.
 level.lever_door(lever=72, door=76, name="Door2")
 level.chest_with_key(81)
