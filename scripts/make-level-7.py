@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Level 7, the saw caves: obstacles. A saw blade on the floor to hop over, then two,
-then one just past a pit's landing; stepping stones over pits with blades spinning in
+"""Level 7, the saw caves: obstacles. A saw blade on the floor to hop over, then a pair
+to clear in one jump, then a pit; stepping stones over pits with blades spinning in
 them; the key on a ledge behind a blade; a pair of blades hung at head height; then a
 ferry across a wide pit under a row of blades that only a hero who stays still on it
 passes, with an archer on the far bank. Crystals light the caves; a stash sits on a slab
@@ -8,7 +8,7 @@ under a gap in the rock."""
 from cavekit import CaveLevel
 
 level = CaveLevel("level-7", rows=16)
-level.ground([(32, 3), (4, 0), (11, 3), (2, 5), (9, 3), (4, 4), (3, 0), (4, 4), (3, 0), (5, 3), (2, 5), (25, 3),
+level.ground([(36, 3), (4, 0), (7, 3), (2, 5), (9, 4), (4, 4), (3, 0), (4, 4), (3, 0), (5, 3), (2, 5), (25, 3),
               (12, 0), (35, 3)])
 level.ceiling([(46, 7), (10, 5), (20, 7), (14, 3), (61, 7)])
 level.platform(50, 53, 7)
@@ -24,14 +24,13 @@ for column in (14, 27, 60, 101, 124, 137):
     level.stalactite(column, small=column % 2 == 1)
 level.coin_row(9.5, 11.5, 3.7)
 level.crate(13)
-# One blade on the floor, then two.
-level.saw(21.5, 3.5)
-level.coin_arc(19, 24, height=1.8, count=3)
+# One blade on the floor, then a pair to clear in one jump, then a pit.
+level.saw(19.5, 3.5)
+level.coin_arc(17, 23, height=1.8, count=3)
 level.saw(27.5, 3.5)
-level.saw(30.5, 3.5)
-# A pit, and a blade just past its landing.
-level.coin_arc(30, 37, height=2.0, count=5)
-level.saw(41.5, 3.5)
+level.saw(29.5, 3.5)
+level.coin_arc(26, 32, height=2.2, count=4)
+level.coin_arc(34, 41, height=2.0, count=5)
 level.health(45)
 # The stash: a slab under a gap in the rock, reached from the rock step.
 level.coin_row(50.5, 53.5, 7.7)
