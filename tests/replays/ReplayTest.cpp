@@ -243,17 +243,20 @@ TEST_F(FullRun, PlaysFromLevelOne) {
   int lastFrame = 0;
   const std::string script = FullRunScript(replays, lastFrame);
   const Played played = Play(folder, 1, script, lastFrame + 20);
-  int banked = 0;
+  int banked = 0, taken = 0;
   for (const Replay& replay : replays) {
-    const int coins = ExpectWon(played.trace, replay.level, count);
+    banked += taken;
+    taken = ExpectWon(played.trace, replay.level, count);
     // The levels after a lost one never start.
-    ASSERT_GE(coins, 0);
-    banked += coins;
+    ASSERT_GE(taken, 0);
   }
   if (replays.back().level < count) {
-    ExpectNextLevel(played, replays.back().level, banked);
+    ExpectNextLevel(played, replays.back().level, banked + taken);
   } else {
+    // The last level has no Next: its coins stay unbanked, and the stored level is the last.
     EXPECT_TRUE(Active(played.state, "/Canvas/WinPanel/Box/AllKeysMessage")) << "the run ends on the closing line";
+    EXPECT_EQ(played.stored.value("coin_counter_pref", -1), banked);
+    EXPECT_EQ(played.stored.value("currentLevelPref", -1), count - 1);
   }
 }
 
