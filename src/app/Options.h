@@ -19,6 +19,9 @@ struct Options {
   std::string contentDir;
   std::string logFile;
   bool touch = false;
+  // The device itself is a phone (the browser on a touch screen): it plays as one
+  // unless the stored touch-controls choice says otherwise (--touch overrides that too).
+  bool touchDevice = false;
   // No sound device and no sounds loaded.
   bool noSound = false;
   std::string stateOut;

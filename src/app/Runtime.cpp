@@ -93,8 +93,8 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   font_ = platform::Font::LoadFile(paths_.font, &fontError);
   if (!font_) log_->Warn("Font: " + fontError);
 
-  platform::Platform::SetCurrent(options_.touch ? platform::RuntimePlatform::ANDROID
-                                                : platform::RuntimePlatform::OTHER);
+  platform::Platform::SetCurrent(options_.touch || options_.touchDevice ? platform::RuntimePlatform::ANDROID
+                                                                        : platform::RuntimePlatform::OTHER);
   LoadSounds();
   if (!checkOnly) ApplyPlayerOptions();
   services_.Set<platform::Input>(&input_);
