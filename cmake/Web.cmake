@@ -1,8 +1,9 @@
 # The browser build (`make web`): the same game modules compiled to WebAssembly, with
-# SDL2 and Box2D from build/web-deps (scripts/web-deps). The art and sounds are baked by
-# the native build (CAVEKEY_WEB_ASSETS) and ship with the content as one preloaded data
-# file. Only src/app/web differs from the desktop game.
-set(CAVEKEY_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH "Native build folder holding art/ and sounds/")
+# SDL2 and Box2D from build/web-deps (scripts/web-deps). The art and the sounds are made
+# by the native tools (scripts/web-build) and ship with the content as one preloaded
+# data file. Only src/app/web differs from the desktop game.
+set(CAVEKEY_WEB_ART "${CMAKE_SOURCE_DIR}/build/release/art" CACHE PATH "The baked atlas")
+set(CAVEKEY_WEB_SOUNDS "${CMAKE_SOURCE_DIR}/build/web-sounds" CACHE PATH "The sounds, as cavekey-sound --web writes them")
 set(CAVEKEY_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
@@ -18,7 +19,10 @@ set_target_properties(cavekey PROPERTIES OUTPUT_NAME index SUFFIX ".html")
 
 set(WEB_SHELL ${CMAKE_SOURCE_DIR}/web/shell.html)
 set(WEB_PRE_JS ${CMAKE_SOURCE_DIR}/web/pre.js)
-set_property(TARGET cavekey APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL} ${WEB_PRE_JS} ${CMAKE_SOURCE_DIR}/web/link-settings.rsp)
+# The data file is packed at link time: a changed page, content file, atlas or sound links again.
+file(GLOB_RECURSE WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+set_property(TARGET cavekey APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL} ${WEB_PRE_JS} ${CMAKE_SOURCE_DIR}/web/link-settings.rsp
+  ${WEB_CONTENT} ${CAVEKEY_WEB_ART}/atlas.json ${CAVEKEY_WEB_SOUNDS}/sounds.json)
 target_link_options(cavekey PRIVATE
   -fexceptions
   -sENVIRONMENT=web
@@ -34,8 +38,8 @@ target_link_options(cavekey PRIVATE
   "SHELL:--shell-file ${WEB_SHELL}"
   "SHELL:--pre-js ${WEB_PRE_JS}"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/game/content"
-  "SHELL:--preload-file ${CAVEKEY_WEB_ASSETS}/art@/game/art"
-  "SHELL:--preload-file ${CAVEKEY_WEB_ASSETS}/sounds@/game/sounds"
+  "SHELL:--preload-file ${CAVEKEY_WEB_ART}@/game/art"
+  "SHELL:--preload-file ${CAVEKEY_WEB_SOUNDS}@/game/sounds"
   "SHELL:--preload-file ${CAVEKEY_WEB_FONT}@/game/fonts/DejaVuSans.ttf")
 # EM_ASM's $0 arguments.
 set_source_files_properties(${WEB_SOURCES} PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)
