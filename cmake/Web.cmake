@@ -29,7 +29,7 @@ target_link_options(cavekey PRIVATE
   -sMINIFY_HTML=0
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
-  -sEXPORTED_FUNCTIONS=_main,_cavekey_state,_cavekey_frame,_cavekey_script_done,_free
+  -sEXPORTED_FUNCTIONS=_main,_cavekey_state,_cavekey_frame,_cavekey_script_done,_cavekey_ui_rect
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
   -lidbfs.js
   # Helpers SDL's Web Audio backend calls (the sound starts at the first touch or key);

@@ -92,10 +92,10 @@ bool WindowLoop::Frame(float seconds) {
   if (!window_->PumpEvents()) return false;
   runtime.screen().SetSize(window_->pixelSize());
   const float scale = window_->pixelScale();
-  const float pointsWide = static_cast<float>(window_->pixelSize().width) / scale;
-  const float pointsHigh = static_cast<float>(window_->pixelSize().height) / scale;
-  source_->SetWindowSize(static_cast<int>(pointsWide), static_cast<int>(pointsHigh));
-  driver_->SetPointerSpace(pointsWide, pointsHigh);
+  pointsWide_ = static_cast<float>(window_->pixelSize().width) / scale;
+  pointsHigh_ = static_cast<float>(window_->pixelSize().height) / scale;
+  source_->SetWindowSize(static_cast<int>(pointsWide_), static_cast<int>(pointsHigh_));
+  driver_->SetPointerSpace(pointsWide_, pointsHigh_);
   if (Scripted()) {
     const Options& options = runtime.options();
     if (!scriptStopped_) {

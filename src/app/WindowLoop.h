@@ -44,6 +44,9 @@ class WindowLoop {
 
   Runtime& runtime() { return *runtime_; }
   int64_t frame() const { return frame_; }
+  // The window's size in points, the space pointer positions come in.
+  float pointsWide() const { return pointsWide_; }
+  float pointsHigh() const { return pointsHigh_; }
   // A scripted run has played its last line (or reached --frames).
   bool scriptDone() const;
 
@@ -59,6 +62,8 @@ class WindowLoop {
   std::unique_ptr<platform::ScriptPlayer> script_;
   std::function<void(const SDL_Event&)> eventFilter_;
   int64_t frame_ = 0;
+  float pointsWide_ = 0;
+  float pointsHigh_ = 0;
   bool scriptStopped_ = false;
 };
 

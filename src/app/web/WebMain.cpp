@@ -11,7 +11,9 @@
 
 #include "app/Runtime.h"
 #include "app/WindowLoop.h"
+#include "platform/core/GameObject.h"
 #include "platform/data/StateDump.h"
+#include "platform/ui/UiLayout.h"
 
 namespace {
 
@@ -75,6 +77,20 @@ EMSCRIPTEN_KEEPALIVE const char* cavekey_state() {
 // Frames played so far; -1 before the game started.
 EMSCRIPTEN_KEEPALIVE int cavekey_frame() { return loop ? static_cast<int>(loop->frame()) : -1; }
 
+// Where the front-most active control of that object name lies on the page, in CSS
+// pixels: "[x, y, width, height]", or "" when none shows (for tests that touch it).
+EMSCRIPTEN_KEEPALIVE const char* cavekey_ui_rect(const char* name) {
+  stateText.clear();
+  if (!loop || !name) return "";
+  const platform::Vec2 space(loop->pointsWide(), loop->pointsHigh());
+  for (const auto& element : platform::UiLayout::Collect(loop->runtime().scene(), space)) {
+    if (element.object->name != name) continue;
+    const auto& r = element.pixels;
+    stateText = nlohmann::json::array({r.x, r.y, r.w, r.h}).dump();
+  }
+  return stateText.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int cavekey_script_done() { return loop && loop->scriptDone() ? 1 : 0; }
 }
 
@@ -85,8 +101,8 @@ int main(int argc, char** argv) {
   cavekey::Options options = parsed.options;
   options.mode = cavekey::RunMode::WINDOW;
   options.saveDir = SAVE_DIR;
-  // The browser's console is the log; a file would only grow in memory.
-  if (options.logFile.empty()) options.logFile = "-";
+  // The capped log lives in memory; warnings and faults also reach the browser's console.
+  options.logDir = "/tmp";
   options.touchDevice = TouchDevice();
   int status = 0;
   // No threads here: the atlas decodes on the main thread.
