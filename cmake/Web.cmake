@@ -9,6 +9,7 @@ set(CAVEKEY_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
 list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp ${CMAKE_SOURCE_DIR}/src/app/Cli.cpp)
 add_library(app_lib STATIC ${APP_SOURCES})
+cavekey_precompile(app_lib)
 target_link_libraries(app_lib PUBLIC game)
 target_compile_definitions(app_lib PUBLIC CAVEKEY_SOURCE_CONTENT="/game/content" CAVEKEY_DATA_FROM_BIN="game")
 
