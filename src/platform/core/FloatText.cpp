@@ -1,6 +1,7 @@
 #include "platform/core/FloatText.h"
 
 #include <charconv>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -21,8 +22,8 @@ bool PlainNumber(std::string_view text) {
   if (text.empty()) return false;
   const size_t digits = text.front() == '-' ? 1 : 0;
   if (digits >= text.size()) return false;
-  const char first = text[digits];
-  if (first == '+' || first == ' ' || first == '\t' || first == '\n') return false;
+  const unsigned char first = static_cast<unsigned char>(text[digits]);
+  if (first == '+' || std::isspace(first)) return false;
   return text.substr(digits).rfind("0x", 0) != 0 && text.substr(digits).rfind("0X", 0) != 0;
 }
 #endif
