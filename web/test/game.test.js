@@ -6,7 +6,6 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 const t = require('./support.js');
 
 const PHONE = { viewport: { width: 960, height: 540 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
@@ -207,15 +206,8 @@ test('the start panel looks as it does in the native game', async () => {
   await context.close();
 });
 
-test('the whole game downloads in at most 5 MB gzipped, and its first frame is quick', async () => {
-  let total = 0;
-  for (const name of fs.readdirSync(t.WEB_BUILD)) {
-    total += zlib.gzipSync(fs.readFileSync(path.join(t.WEB_BUILD, name)), { level: 9 }).length;
-  }
-  const context = await env.browser.newContext(DESKTOP);
-  const page = await t.openGame(context, env.origin + '/');
-  const firstFrame = await page.evaluate(() => Module.cavekeyPage.firstFrameMs);
-  console.log(`download ${(total / 1024 / 1024).toFixed(2)} MB gzipped; first frame ${firstFrame.toFixed(0)} ms after navigation`);
-  assert.ok(total <= DOWNLOAD_LIMIT, `${total} bytes`);
-  await context.close();
+// The first frame's time is measured by bench/web_start.js, not here.
+test('the whole game downloads in at most 5 MB gzipped', () => {
+  const total = t.downloadBytes();
+  assert.ok(total <= DOWNLOAD_LIMIT, `${(total / 1024 / 1024).toFixed(2)} MB gzipped`);
 });

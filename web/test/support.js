@@ -4,6 +4,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const { execFileSync } = require('child_process');
 const { chromium } = require('playwright-core');
 const { createServer } = require('../serve.js');
@@ -117,6 +118,15 @@ function runNative(args) {
   }
 }
 
+// What the page downloads: every file of the build, gzipped as the server sends it.
+function downloadBytes() {
+  let total = 0;
+  for (const name of fs.readdirSync(WEB_BUILD)) {
+    total += zlib.gzipSync(fs.readFileSync(path.join(WEB_BUILD, name)), { level: 9 }).length;
+  }
+  return total;
+}
+
 // Differences between two dumps: numbers may differ in the last digits (the browser's
 // maths library rounds differently), everything else must match exactly.
 function differences(a, b, where = '', out = []) {
@@ -140,4 +150,4 @@ function differences(a, b, where = '', out = []) {
 }
 
 module.exports = { ROOT, WEB_BUILD, start, openGame, state, frame, controlRect, hero, objectAt, until, runNative,
-  differences };
+  downloadBytes, differences };
