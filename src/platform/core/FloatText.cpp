@@ -1,7 +1,7 @@
 #include "platform/core/FloatText.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
