@@ -53,7 +53,7 @@ def script_text(events, swing_until):
 
 def play(level, events, frames, swing_until, folder):
     """Plays the level with these events; yields, every other frame, (frame, hero x, hero y,
-    win panel shown, failed panel shown, chest x, {level object name: x})."""
+    win panel shown, failed panel shown, chest x, {level object name: x} but beaten enemies)."""
     script = folder / "script.txt"
     script.write_text(script_text(events, swing_until))
     trace = folder / "trace.jsonl"
@@ -68,7 +68,9 @@ def play(level, events, frames, swing_until, folder):
             dump = json.loads(line)
             x, y, won, failed, chest, placed = None, None, False, False, None, {}
             for o in dump["objects"]:
-                if o["path"].startswith(prefix):
+                # A beaten enemy lies where it fell and holds up no one.
+                dead = any(c.get("isDead") for c in o["components"].values())
+                if o["path"].startswith(prefix) and not dead:
                     placed[o["path"][len(prefix):]] = o["position"][0]
                 # A moving platform carries the hero as its child.
                 if o["path"].endswith("/Hero") and "CharacterManager" in o["components"]:

@@ -15,21 +15,24 @@
 #include <string>
 #include <vector>
 
+#include "replays/Played.h"
 #include "support/Binary.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using cavekey::testing::FreshFolder;
+using cavekey::testing::GameManagerOf;
+using cavekey::testing::InFreshFolder;
+using cavekey::testing::IsActive;
+using cavekey::testing::Play;
+using cavekey::testing::Played;
 using cavekey::testing::ReadFile;
-using cavekey::testing::RunGame;
-using cavekey::testing::ShippedContent;
-using cavekey::testing::WriteFile;
+using cavekey::testing::ShippedLevelCount;
 using nlohmann::json;
 
 constexpr int LEVEL_WIN = 0;
-// The replays were recorded with this seed (crates spill their coins by it).
-constexpr const char* SEED = "1";
+// Traced every 30 frames: the win panel shows for 60 frames before Next, so one lands in it.
+constexpr int TRACE_EVERY = 30;
 
 struct Replay {
   int level = 0;
@@ -66,76 +69,10 @@ std::vector<Replay> Replays() {
   return out;
 }
 
-// The levels the game plays, in order, are the game flow controller's list.
-int LevelCount() {
-  const json scene = json::parse(ReadFile(ShippedContent() / "game.scene.json"));
-  for (const json& object : scene["objects"]) {
-    for (const json& component : object.value("components", json::array())) {
-      if (component.value("type", "") == "GameManager") return static_cast<int>(component["levelsList"].size());
-    }
-  }
-  ADD_FAILURE() << "the scene has no GameManager";
-  return 0;
-}
-
-const json* Find(const json& dump, const std::string& path) {
-  for (const json& object : dump["objects"]) {
-    if (object["path"] == path) return &object;
-  }
-  return nullptr;
-}
-
-bool Active(const json& dump, const std::string& path) {
-  const json* object = Find(dump, path);
-  return object && object->value("active", false);
-}
-
-const json& Manager(const json& dump) { return (*Find(dump, "/GameManager"))["components"]["GameManager"]; }
-
-// What one run through the binary left: its trace, its last state and its settings file.
-struct Played {
-  std::vector<json> trace;
-  json state;
-  json stored;
-};
-
-// Traced every 30 frames: the win panel shows for 60 frames before Next, so one lands in it.
-Played Play(const fs::path& folder, int level, const std::string& script, int frames) {
-  WriteFile(folder / "script.txt", script);
-  const fs::path save = folder / "save";
-  const auto result = RunGame({"--headless",
-                               "--level",
-                               std::to_string(level),
-                               "--frames",
-                               std::to_string(frames),
-                               "--script",
-                               (folder / "script.txt").string(),
-                               "--save-dir",
-                               save.string(),
-                               "--seed",
-                               SEED,
-                               "--no-sound",
-                               "--state-out",
-                               (folder / "state.json").string(),
-                               "--trace",
-                               (folder / "trace.jsonl").string(),
-                               "--trace-every",
-                               "30",
-                               "--log",
-                               (folder / "log.txt").string()});
-  EXPECT_EQ(result.status, 0) << result.output;
-  Played played;
-  std::istringstream lines(ReadFile(folder / "trace.jsonl"));
-  for (std::string line; std::getline(lines, line);) played.trace.push_back(json::parse(line));
-  played.state = json::parse(ReadFile(folder / "state.json"));
-  played.stored = json::parse(ReadFile(save / "settings.json"));
-  return played;
-}
-
 // The first traced state with the win panel up on this level (0-based), or null.
 const json* WinPanel(const std::vector<json>& trace, int levelIndex) {
   for (const json& dump : trace) {
-    if (Active(dump, "/Canvas/WinPanel") && Manager(dump)["currentLevel"] == levelIndex) return &dump;
+    if (IsActive(dump, "/Canvas/WinPanel") && GameManagerOf(dump)["currentLevel"] == levelIndex) return &dump;
   }
   return nullptr;
 }
@@ -146,12 +83,12 @@ int ExpectWon(const std::vector<json>& trace, int level, int count) {
   const json* won = WinPanel(trace, level - 1);
   EXPECT_TRUE(won) << "level " << level << " was not won";
   if (!won) return -1;
-  EXPECT_EQ(Manager(*won)["gameState"], LEVEL_WIN);
-  EXPECT_EQ(Active(*won, "/Canvas/WinPanel/Box/AllKeysMessage"), level == count)
+  EXPECT_EQ(GameManagerOf(*won)["gameState"], LEVEL_WIN);
+  EXPECT_EQ(IsActive(*won, "/Canvas/WinPanel/Box/AllKeysMessage"), level == count)
       << "\"You found every key!\" shows on the last level's win panel, and only there (level " << level << " of "
       << count << ")";
-  EXPECT_EQ(Active(*won, "/Canvas/WinPanel/Box/NextButton"), level != count);
-  return Manager(*won)["coinCounter"];
+  EXPECT_EQ(IsActive(*won, "/Canvas/WinPanel/Box/NextButton"), level != count);
+  return GameManagerOf(*won)["coinCounter"];
 }
 
 // Next after a level that is not the last banked its coins on top of what was banked
@@ -159,28 +96,16 @@ int ExpectWon(const std::vector<json>& trace, int level, int count) {
 void ExpectNextLevel(const Played& run, int level, int banked) {
   EXPECT_EQ(run.stored.value("coin_counter_pref", -1), banked);
   EXPECT_EQ(run.stored.value("currentLevelPref", -1), level);
-  EXPECT_EQ(Manager(run.state)["currentLevel"], level);
+  EXPECT_EQ(GameManagerOf(run.state)["currentLevel"], level);
 }
-
-// Each test plays in a folder of its own, removed after it.
-class InFreshFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = FreshFolder(
-        std::regex_replace(std::string(test->test_suite_name()) + "-" + test->name(), std::regex("[^A-Za-z0-9]"), "-"));
-  }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
-};
 
 class ReplayTest : public InFreshFolder, public ::testing::WithParamInterface<Replay> {};
 
 TEST_P(ReplayTest, WinsItsLevel) {
   const Replay& replay = GetParam();
-  const int count = LevelCount();
+  const int count = ShippedLevelCount();
   ASSERT_LE(replay.level, count) << "a replay for a level the game doesn't have";
-  const Played run = Play(folder, replay.level, replay.text, replay.lastFrame + 20);
+  const Played run = Play(folder, replay.level, replay.text, replay.lastFrame + 20, TRACE_EVERY);
 
   const int coins = ExpectWon(run.trace, replay.level, count);
   ASSERT_GE(coins, 0);
@@ -198,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ReplayTest, ::testing::ValuesIn(Replays()),
 TEST(Replays, EveryShippedLevelHasOne) {
   std::set<int> levels;
   for (const Replay& replay : Replays()) levels.insert(replay.level);
-  for (int level = 1; level <= LevelCount(); ++level) {
+  for (int level = 1; level <= ShippedLevelCount(); ++level) {
     EXPECT_TRUE(levels.count(level)) << "level " << level << " has no tests/replays/level-" << level << ".txt";
   }
 }
@@ -234,7 +159,7 @@ using FullRun = InFreshFolder;
 
 TEST_F(FullRun, PlaysFromLevelOne) {
   std::vector<Replay> replays = Replays();
-  const int count = LevelCount();
+  const int count = ShippedLevelCount();
   size_t run = 0;
   while (run < replays.size() && replays[run].level == static_cast<int>(run) + 1) ++run;
   ASSERT_GT(run, 0u) << "no replay for level 1";
@@ -242,18 +167,21 @@ TEST_F(FullRun, PlaysFromLevelOne) {
 
   int lastFrame = 0;
   const std::string script = FullRunScript(replays, lastFrame);
-  const Played played = Play(folder, 1, script, lastFrame + 20);
-  int banked = 0;
+  const Played played = Play(folder, 1, script, lastFrame + 20, TRACE_EVERY);
+  int banked = 0, taken = 0;
   for (const Replay& replay : replays) {
-    const int coins = ExpectWon(played.trace, replay.level, count);
+    banked += taken;
+    taken = ExpectWon(played.trace, replay.level, count);
     // The levels after a lost one never start.
-    ASSERT_GE(coins, 0);
-    banked += coins;
+    ASSERT_GE(taken, 0);
   }
   if (replays.back().level < count) {
-    ExpectNextLevel(played, replays.back().level, banked);
+    ExpectNextLevel(played, replays.back().level, banked + taken);
   } else {
-    EXPECT_TRUE(Active(played.state, "/Canvas/WinPanel/Box/AllKeysMessage")) << "the run ends on the closing line";
+    // The last level has no Next: its coins stay unbanked, and the stored level is the last.
+    EXPECT_TRUE(IsActive(played.state, "/Canvas/WinPanel/Box/AllKeysMessage")) << "the run ends on the closing line";
+    EXPECT_EQ(played.stored.value("coin_counter_pref", -1), banked);
+    EXPECT_EQ(played.stored.value("currentLevelPref", -1), count - 1);
   }
 }
 

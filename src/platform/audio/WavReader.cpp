@@ -20,12 +20,21 @@ std::optional<SoundClip> Fail(std::string* error, const char* why) {
   return std::nullopt;
 }
 
+// G.711 mu-law back to a linear 16-bit value.
+int MuLawToLinear(uint8_t code) {
+  code = static_cast<uint8_t>(~code);
+  const int segment = (code >> 4) & 0x07;
+  const int magnitude = ((((code & 0x0f) << 3) + 0x84) << segment) - 0x84;
+  return (code & 0x80) ? -magnitude : magnitude;
+}
+
 }  // namespace
 
 std::optional<SoundClip> WavReader::Decode(std::span<const uint8_t> b, std::string* error) {
   if (b.size() < 12 || !Is(b, 0, "RIFF") || !Is(b, 8, "WAVE")) return Fail(error, "not a WAV file");
   int channels = 0;
   int rate = 0;
+  bool muLaw = false;
   bool formatSeen = false;
   // Chunks: "fmt " first, then "data"; others (lists, cues) are skipped.
   for (size_t at = 12; at + 8 <= b.size();) {
@@ -34,7 +43,10 @@ std::optional<SoundClip> WavReader::Decode(std::span<const uint8_t> b, std::stri
     if (size > b.size() - body) return Fail(error, "a chunk runs past the end of the file");
     if (Is(b, at, "fmt ")) {
       if (size < 16) return Fail(error, "the format chunk is too short");
-      if (Read(b, body, 2) != 1 || Read(b, body + 14, 2) != 16) return Fail(error, "only 16-bit PCM is read");
+      const uint32_t tag = Read(b, body, 2);
+      const uint32_t bits = Read(b, body + 14, 2);
+      muLaw = tag == 7 && bits == 8;
+      if (!muLaw && (tag != 1 || bits != 16)) return Fail(error, "only 16-bit PCM and 8-bit mu-law are read");
       channels = static_cast<int>(Read(b, body + 2, 2));
       rate = static_cast<int>(Read(b, body + 4, 4));
       if (channels < 1 || channels > 2 || rate < 8000 || rate > 192000) return Fail(error, "unsupported layout");
@@ -43,15 +55,17 @@ std::optional<SoundClip> WavReader::Decode(std::span<const uint8_t> b, std::stri
       if (!formatSeen) return Fail(error, "the data comes before the format");
       SoundClip clip;
       clip.sampleRate = rate;
-      const size_t frames = size / (2u * static_cast<size_t>(channels));
+      const size_t sampleBytes = muLaw ? 1 : 2;
+      const size_t step = sampleBytes * static_cast<size_t>(channels);
+      const size_t frames = size / step;
       clip.samples.resize(frames);
       const uint8_t* data = b.data() + body;
-      const size_t step = 2u * static_cast<size_t>(channels);
       for (size_t i = 0; i < frames; ++i) {
         float sum = 0;
         for (size_t c = 0; c < static_cast<size_t>(channels); ++c) {
-          const uint8_t* pcm = data + i * step + 2 * c;
-          const auto raw = static_cast<int16_t>(static_cast<uint16_t>(pcm[0] | (pcm[1] << 8)));
+          const uint8_t* sample = data + i * step + sampleBytes * c;
+          const int raw = muLaw ? MuLawToLinear(sample[0])
+                                : static_cast<int16_t>(static_cast<uint16_t>(sample[0] | (sample[1] << 8)));
           sum += static_cast<float>(raw) / 32768.0f;
         }
         clip.samples[i] = sum / static_cast<float>(channels);

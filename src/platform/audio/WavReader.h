@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// Reads 16-bit PCM WAV files, mono or stereo (stereo is folded to mono). Anything
+// Reads 16-bit PCM and 8-bit mu-law WAV files, mono or stereo (stereo is folded to mono). Anything
 // else, or a truncated file, is refused with a reason.
 class WavReader {
  public:
