@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Level 7, the saw caves: obstacles. A saw blade on the floor to hop over, then a pair
-to clear in one jump, then a pit; stepping stones over pits with blades spinning in
+"""Level 7, the saw caves: obstacles. A saw blade on the floor to hop over, then a pit;
+stepping stones over pits with blades spinning in
 them; the key on a ledge behind a blade; a pair of blades hung at head height; then a
 ferry across a wide pit under a row of blades that only a hero who stays still on it
 passes, with an archer on the far bank. Crystals light the caves; a stash sits on a slab
@@ -24,11 +24,9 @@ for column in (14, 27, 60, 101, 124, 137):
     level.stalactite(column, small=column % 2 == 1)
 level.coin_row(9.5, 11.5, 3.7)
 level.crate(13)
-# One blade on the floor, then a pair to clear in one jump, then a pit.
-level.saw(19.5, 3.5)
-level.coin_arc(17, 23, height=1.8, count=3)
-level.saw(27.5, 3.5)
-level.saw(29.5, 3.5)
+# One blade on the floor, far enough in to be seen coming, then a pit.
+level.coin_row(17.5, 22.5, 3.7)
+level.saw(28.5, 3.5)
 level.coin_arc(26, 32, height=2.2, count=4)
 level.coin_arc(34, 41, height=2.0, count=5)
 level.health(45)

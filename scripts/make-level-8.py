@@ -24,8 +24,8 @@ for column in (18, 47, 93, 110, 145):
 # The bow at the start, so a run begun here plays as one that brought it from the dusk road.
 level.bow(8)
 level.crate(12)
-# A goblin on the flat and an archer on the step behind it.
-level.enemy(24, 19, 30, "Enemy1")
+# A goblin on the flat, out of reach of a hero just in, and an archer on the step behind it.
+level.enemy(29, 26, 32, "Enemy1")
 level.archer(37, "Archer1", zone=6.0)
 level.health(42)
 # A ferry over a spiked trench, under blades: stand still on it.
