@@ -127,7 +127,7 @@ void Mixer::Mix(float* stereo, int frames) {
 void Mixer::MixVoice(Voice& v, float* stereo, int frames, const std::array<float, 3>& busGain, bool& finished) {
   // A paused world sound holds its place.
   if (v.bus == AudioBus::WORLD && worldPause_.value <= 0) return;
-  const std::vector<float>& s = v.clip->samples;
+  const std::vector<int16_t>& s = v.clip->samples;
   const double length = static_cast<double>(s.size());
   const bool loop = v.clip->loop;
   const float bus = busGain[Index(v.bus)];
@@ -144,7 +144,8 @@ void Mixer::MixVoice(Voice& v, float* stereo, int frames, const std::array<float
     const size_t at = static_cast<size_t>(v.position);
     const float frac = static_cast<float>(v.position - static_cast<double>(at));
     const size_t next = at + 1 < s.size() ? at + 1 : (loop ? 0 : at);
-    float sample = (s[at] + (s[next] - s[at]) * frac) * bus;
+    const float here = SoundClip::ToFloat(s[at]);
+    float sample = (here + (SoundClip::ToFloat(s[next]) - here) * frac) * bus;
     v.position += v.step;
     // Only music fades; everything else skips this.
     if (v.fade != v.fadeTarget) {

@@ -48,13 +48,13 @@ std::optional<SoundClip> WavReader::Decode(std::span<const uint8_t> b, std::stri
       const uint8_t* data = b.data() + body;
       const size_t step = 2u * static_cast<size_t>(channels);
       for (size_t i = 0; i < frames; ++i) {
-        float sum = 0;
+        int32_t sum = 0;
         for (size_t c = 0; c < static_cast<size_t>(channels); ++c) {
           const uint8_t* pcm = data + i * step + 2 * c;
-          const auto raw = static_cast<int16_t>(static_cast<uint16_t>(pcm[0] | (pcm[1] << 8)));
-          sum += static_cast<float>(raw) / 32768.0f;
+          sum += static_cast<int16_t>(static_cast<uint16_t>(pcm[0] | (pcm[1] << 8)));
         }
-        clip.samples[i] = sum / static_cast<float>(channels);
+        // Two channels fold to their mean, rounded half away from zero.
+        clip.samples[i] = static_cast<int16_t>(channels == 1 ? sum : (sum + (sum < 0 ? -1 : 1)) / 2);
       }
       return clip;
     }

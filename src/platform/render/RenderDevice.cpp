@@ -53,6 +53,7 @@ bool RenderDevice::UseAtlas(const SpriteAtlas& atlas) {
       } else {
         SetError(why);
       }
+      atlas.PageUploaded(i);
       ok = ok && texture != NO_TEXTURE;
     }
     pageTextures_.push_back(texture);

@@ -211,17 +211,13 @@ std::optional<Image> SpriteAtlas::DecodePage(int index, std::string* error) cons
     return std::nullopt;
   }
   const PageSource& page = pages_[static_cast<std::size_t>(index)];
-  if (page.pixels) {
-    if (decodingAhead_) DecodeAhead(index + 1);
-    return *page.pixels;
-  }
+  if (page.pixels) return *page.pixels;
   DecodedPage decoded;
   if (page.ahead.valid()) {
     decoded = page.ahead.get();
   } else {
     decoded.image = Image::LoadPng(page.file, &decoded.error);
   }
-  if (decodingAhead_) DecodeAhead(index + 1);
   // The file changed under the running game; its sprites' rectangles no longer fit it.
   if (decoded.image && decoded.image->Size() != page.size) {
     decoded.image.reset();
@@ -234,6 +230,10 @@ std::optional<Image> SpriteAtlas::DecodePage(int index, std::string* error) cons
 void SpriteAtlas::StartDecoding() const {
   decodingAhead_ = true;
   DecodeAhead(0);
+}
+
+void SpriteAtlas::PageUploaded(int index) const {
+  if (decodingAhead_) DecodeAhead(index + 1);
 }
 
 void SpriteAtlas::DecodeAhead(int index) const {

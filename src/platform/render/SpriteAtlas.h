@@ -52,9 +52,11 @@ class SpriteAtlas {
   // memory and copied). nullopt with error set when it cannot be read.
   std::optional<Image> DecodePage(int index, std::string* error = nullptr) const;
   // Decodes the pages on a worker thread ahead of the device that will want them: the
-  // first page now, each next one as soon as the one before is taken, so no more than
-  // two are held decoded at a time. Call after Load, while the window starts.
+  // first page now, each next one once the device says the one before is uploaded and
+  // its pixels gone (PageUploaded), so no more than one is held decoded at a time.
+  // Call after Load, while the window starts.
   void StartDecoding() const;
+  void PageUploaded(int index) const;
   // Changes whenever pages change, and differs between atlases, so a device knows
   // when to upload pages again.
   std::uint64_t Revision() const { return revision_; }

@@ -55,15 +55,17 @@ TEST(WavReaderTest, ReadsMonoAndFoldsStereo) {
   const auto mono = WavReader::Decode(Wav({0, 16384, -32768}), &error);
   ASSERT_TRUE(mono) << error;
   EXPECT_EQ(mono->sampleRate, 44100);
-  EXPECT_EQ(mono->samples, (std::vector<float>{0, 0.5f, -1}));
+  EXPECT_EQ(mono->samples, (std::vector<int16_t>{0, 16384, -32768}));
 
   Format stereo;
   stereo.channels = 2;
   stereo.rate = 22050;
-  const auto folded = WavReader::Decode(Wav({16384, 0, -16384, -16384}, stereo), &error);
+  // Means round half away from zero, and the loudest pairs stay in range.
+  const auto folded =
+      WavReader::Decode(Wav({16384, 0, -16384, -16384, 3, 0, -3, 0, 32767, 32767, -32768, -32768}, stereo), &error);
   ASSERT_TRUE(folded) << error;
   EXPECT_EQ(folded->sampleRate, 22050);
-  EXPECT_EQ(folded->samples, (std::vector<float>{0.25f, -0.5f}));
+  EXPECT_EQ(folded->samples, (std::vector<int16_t>{8192, -16384, 2, -2, 32767, -32768}));
 }
 
 TEST(WavReaderTest, RefusesWhatItCannotRead) {
