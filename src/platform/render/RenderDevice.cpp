@@ -45,7 +45,21 @@ bool RenderDevice::UseAtlas(const SpriteAtlas& atlas) {
   for (int i = 0; i < atlas.PageCount(); ++i) {
     const SizeI size = atlas.PageSize(i);
     TextureId texture = NO_TEXTURE;
-    if (size.width > 0) {
+    if (size.width > 0 && UploadsInStrips()) {
+      // Straight from the file to the texture a strip at a time: the page is never
+      // whole in memory beside its texture.
+      texture = CreateBlankTexture(size);
+      std::string why;
+      const bool read =
+          texture != NO_TEXTURE &&
+          atlas.ReadPage(
+              i, [&](int top, const Image& strip) { return UpdateTextureRows(texture, top, strip); }, &why);
+      if (!read) {
+        if (texture != NO_TEXTURE) DestroyTexture(texture);
+        texture = NO_TEXTURE;
+        SetError(why);
+      }
+    } else if (size.width > 0) {
       // Decoded for this upload only: once the texture holds the pixels they go.
       std::string why;
       if (std::optional<Image> page = atlas.DecodePage(i, &why)) {
@@ -53,9 +67,9 @@ bool RenderDevice::UseAtlas(const SpriteAtlas& atlas) {
       } else {
         SetError(why);
       }
-      atlas.PageUploaded(i);
-      ok = ok && texture != NO_TEXTURE;
     }
+    atlas.PageUploaded(i);
+    if (size.width > 0) ok = ok && texture != NO_TEXTURE;
     pageTextures_.push_back(texture);
     pageSizes_.push_back(size);
   }

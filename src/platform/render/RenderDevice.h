@@ -35,6 +35,12 @@ class RenderDevice {
   virtual bool UpdateTexture(TextureId texture, const Image& image) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
   virtual SizeI TextureSize(TextureId texture) const = 0;
+  // Devices that take a texture's pixels a strip of rows at a time (UseAtlas then
+  // streams atlas pages into a blank texture); the others get whole pictures.
+  virtual bool UploadsInStrips() const { return false; }
+  virtual TextureId CreateBlankTexture(SizeI) { return NO_TEXTURE; }
+  // The strip's rows from row `top` down; the strip is as wide as the texture.
+  virtual bool UpdateTextureRows(TextureId, int /*top*/, const Image& /*strip*/) { return false; }
 
   // uv is the part of the texture in 0..1 that maps onto the quad's corners;
   // NO_TEXTURE fills the quad with the colour alone.

@@ -28,6 +28,9 @@ class SdlRenderDevice final : public RenderDevice {
 
   TextureId CreateTexture(const Image& image) override;
   bool UpdateTexture(TextureId texture, const Image& image) override;
+  bool UploadsInStrips() const override { return true; }
+  TextureId CreateBlankTexture(SizeI size) override;
+  bool UpdateTextureRows(TextureId texture, int top, const Image& strip) override;
   void DestroyTexture(TextureId texture) override;
   SizeI TextureSize(TextureId texture) const override;
 
