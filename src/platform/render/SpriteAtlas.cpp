@@ -214,10 +214,7 @@ std::optional<Image> SpriteAtlas::DecodePage(int index, std::string* error) cons
           whole = strip;
         } else {
           if (!whole) whole.emplace(strip.Width(), PageSize(index).height);
-          for (int y = 0; y < strip.Height(); ++y) {
-            std::copy_n(strip.Data() + static_cast<std::ptrdiff_t>(y) * strip.Pitch(), strip.Pitch(),
-                        whole->Data() + static_cast<std::ptrdiff_t>(top + y) * whole->Pitch());
-          }
+          whole->Blit(strip, strip.Bounds(), 0, top);
         }
         return true;
       },
