@@ -40,13 +40,16 @@ sanitize: setup
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
+# The sanitizer build holds the fuzz targets too (CI fuzzes those, right after its tests);
+# `fuzz`, the default, is an optimised build without precompiled headers, for long runs.
 FUZZ_SECONDS ?= 30
+FUZZ_PRESET ?= fuzz
 FUZZ_TARGETS = $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp)))
 fuzz: setup
-	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
-	@for f in build/fuzz/fuzz/fuzz_*; do echo "== $$f"; mkdir -p build/fuzz/corpus/$$(basename $$f); \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus/$$(basename $$f) fuzz/seeds/$$(basename $$f) || exit 1; done
+	cmake --preset $(FUZZ_PRESET) >/dev/null
+	cmake --build --preset $(FUZZ_PRESET) -j $(JOBS) --target $(FUZZ_TARGETS)
+	@for f in build/$(FUZZ_PRESET)/fuzz/fuzz_*; do echo "== $$f"; mkdir -p build/$(FUZZ_PRESET)/corpus/$$(basename $$f); \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/$(FUZZ_PRESET)/corpus/$$(basename $$f) fuzz/seeds/$$(basename $$f) || exit 1; done
 
 # Not in CI: an hour of the sanitizer build playing every level with random input.
 SOAK_SECONDS ?= 3600

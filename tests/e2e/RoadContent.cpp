@@ -108,20 +108,20 @@ json RoadContent::ShortRoad() {
     json wall = TileObject(0, "SideWall", x, 0, ROWS);
     wall["y"] = -26 * TILE;
     wall["height"] = 40 * TILE;
-    wall["properties"] = {Property("BoxCollider.size", "string", "[1, 40]")};
+    wall["properties"] = json::array({Property("BoxCollider.size", "string", "[1, 40]")});
     add(wall);
   }
   add(TileObject(0, "Crate", 8, GROUND, ROWS));
   for (const double x : {11.5, 12.5}) {
     json coin = PointObject(0, "Coin", x, GROUND + 0.6, ROWS);
-    coin["properties"] = {Property("Body.bodyType", "int", 1)};
+    coin["properties"] = json::array({Property("Body.bodyType", "int", 1)});
     add(coin);
   }
   json key = TileObject(0, "Key", 16, GROUND, ROWS);
   key["visible"] = false;
   const int keyId = add(key);
   json chest = TileObject(0, "Chest", 16, GROUND, ROWS);
-  chest["properties"] = {Property("keyObject", "object", keyId)};
+  chest["properties"] = json::array({Property("keyObject", "object", keyId)});
   add(chest);
   json door = PointObject(0, "CaveDoor", 31.5, GROUND, ROWS);
   door["properties"] = {Property("BoxCollider.size", "string", "[2.1, 12]"),

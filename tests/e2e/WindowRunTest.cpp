@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/Binary.h"
+#include "support/Sanitizer.h"
 
 // The window run itself (on SDL's dummy video driver): it opens its window from the
 // stored choices before the content loads, plays, and closes cleanly when the system
@@ -16,8 +17,8 @@ using cavekey::testing::ReadFile;
 using cavekey::testing::RunGameUnder;
 using cavekey::testing::WriteFile;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr const char* PLAY_SECONDS = "15";
+#if CAVEKEY_ASAN
+constexpr const char* PLAY_SECONDS = "10";
 #else
 constexpr const char* PLAY_SECONDS = "3";
 #endif

@@ -40,7 +40,7 @@ void ArenaMap::SideWalls() {
                         {"height", 40 * TILE},
                         {"rotation", 0},
                         {"visible", true},
-                        {"properties", {Property("BoxCollider.size", "string", "[1, 40]")}}});
+                        {"properties", json::array({Property("BoxCollider.size", "string", "[1, 40]")})}});
   }
 }
 

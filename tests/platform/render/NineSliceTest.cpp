@@ -8,6 +8,7 @@
 #include "platform/render/NineSlice.h"
 #include "platform/render/SdlRenderDevice.h"
 #include "platform/render/SpriteAtlas.h"
+#include "support/Sanitizer.h"
 
 namespace platform {
 namespace {
@@ -126,7 +127,7 @@ TEST_F(NineSliceDrawing, SoftwareRendererLeavesNoSeams) {
 }
 
 TEST_F(NineSliceDrawing, AcceleratedRendererLeavesNoSeams) {
-#if defined(__SANITIZE_ADDRESS__)
+#if CAVEKEY_ASAN
   // Mesa's GL driver keeps allocations past exit that the leak checker reports;
   // the plain build runs this case.
   GTEST_SKIP() << "not under the address sanitizer";
