@@ -7,7 +7,7 @@
 
 namespace platform {
 
-std::vector<std::string> SoundBank::Load(const std::filesystem::path& folder) {
+std::vector<std::string> SoundBank::Load(const std::filesystem::path& folder, bool samples) {
   const std::filesystem::path indexPath = folder / "sounds.json";
   std::ifstream in(indexPath);
   if (!in) return {indexPath.string() + ": cannot be opened"};
@@ -26,7 +26,7 @@ std::vector<std::string> SoundBank::Load(const std::filesystem::path& folder) {
       continue;
     }
     std::string error;
-    auto clip = WavReader::ReadFile((folder / file).string(), &error);
+    auto clip = WavReader::ReadFile((folder / file).string(), &error, samples);
     if (!clip) {
       problems.push_back((folder / file).string() + ": " + error);
       continue;

@@ -14,7 +14,10 @@ namespace platform {
 class WavReader {
  public:
   static std::optional<SoundClip> Decode(std::span<const uint8_t> bytes, std::string* error);
-  static std::optional<SoundClip> ReadFile(const std::string& path, std::string* error);
+  // Reads the chunk headers, then the samples a block at a time, so the file is never
+  // held whole beside them. With samples false it only checks the file and gives the
+  // clip without its samples (for runs that play nothing).
+  static std::optional<SoundClip> ReadFile(const std::string& path, std::string* error, bool samples = true);
 };
 
 }  // namespace platform

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +100,45 @@ TEST(WavReaderTest, RefusesWhatItCannotRead) {
     EXPECT_FALSE(WavReader::Decode(c.bytes, &error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+// From a file the samples come a block at a time: a long stereo file reads as it decodes
+// from memory, a silent run's read gives the clip without samples, and a cut file is
+// refused either way.
+TEST(WavReaderTest, ReadsFilesInBlocksOrOnlyTheirLayout) {
+  std::vector<int16_t> samples(2 * 40000 + 2);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i * 7919) % 65536 - 32768);
+  Format stereo;
+  stereo.channels = 2;
+  const std::vector<uint8_t> whole = Wav(samples, stereo);
+  std::vector<uint8_t> cut = whole;
+  cut.resize(cut.size() - 5);
+  const auto path = std::filesystem::temp_directory_path() / ("cavekey-wav-" + std::to_string(::getpid()) + ".wav");
+  auto write = [&](const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 static_cast<std::streamsize>(bytes.size()));
+  };
+
+  write(whole);
+  std::string error;
+  const auto decoded = WavReader::Decode(whole, &error);
+  ASSERT_TRUE(decoded) << error;
+  const auto read = WavReader::ReadFile(path.string(), &error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->samples, decoded->samples);
+  const auto layout = WavReader::ReadFile(path.string(), &error, false);
+  ASSERT_TRUE(layout) << error;
+  EXPECT_EQ(layout->sampleRate, 44100);
+  EXPECT_TRUE(layout->samples.empty());
+
+  write(cut);
+  for (const bool withSamples : {true, false}) {
+    EXPECT_FALSE(WavReader::ReadFile(path.string(), &error, withSamples));
+    EXPECT_EQ(error, "a chunk runs past the end of the file");
+  }
+  std::filesystem::remove(path);
+  EXPECT_FALSE(WavReader::ReadFile(path.string(), &error));
+  EXPECT_EQ(error, "cannot be opened");
 }
 
 }  // namespace
