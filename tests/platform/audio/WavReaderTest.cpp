@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdint>
@@ -115,8 +114,8 @@ TEST(WavReaderTest, ReadsFilesInBlocksOrOnlyTheirLayout) {
   cut.resize(cut.size() - 5);
   const auto path = std::filesystem::temp_directory_path() / ("cavekey-wav-" + std::to_string(::getpid()) + ".wav");
   auto write = [&](const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   };
 
   write(whole);
