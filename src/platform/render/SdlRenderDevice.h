@@ -31,6 +31,8 @@ class SdlRenderDevice final : public RenderDevice {
   bool UploadsInStrips() const override { return true; }
   TextureId CreateBlankTexture(SizeI size) override;
   bool UpdateTextureRows(TextureId texture, int top, const Image& strip) override;
+  // The software renderer draws texels as they are; scaled pages would only blur it.
+  bool ScalesAtlasToScreen() const override { return !software_; }
   void DestroyTexture(TextureId texture) override;
   SizeI TextureSize(TextureId texture) const override;
 
