@@ -12,7 +12,8 @@
 namespace platform {
 
 // Every baked sound by name, loaded from the synthesiser's sounds.json index and the
-// WAV files beside it. Clips stay put for the bank's life, so the mixer can point at them.
+// WAV files beside it. Effects are held decoded; music (the looping entries) plays from
+// its file (MusicStream). Clips stay put for the bank's life, so the mixer can point at them.
 class SoundBank {
  public:
   // Returns one line per problem; the sounds that did load stay usable. With samples

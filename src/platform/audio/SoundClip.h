@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/audio/WavLayout.h"
 
 namespace platform {
 
@@ -20,6 +23,9 @@ struct SoundClip {
 
   std::string name;
   std::vector<int16_t> samples;
+  // Set for music, which plays from its file a little at a time (samples stay empty):
+  // see MusicStream.
+  std::optional<WavLayout> stream;
   int sampleRate = 44100;
   // Music loops round; effects play once.
   bool loop = false;

@@ -53,68 +53,74 @@ uint32_t Read(const uint8_t* b, int bytes) {
 
 bool Is(const uint8_t* b, const char* four) { return std::memcmp(b, four, 4) == 0; }
 
-std::optional<SoundClip> Fail(std::string* error, const char* why) {
+template <class T>
+std::optional<T> Fail(std::string* error, const char* why) {
   if (error) *error = why;
   return std::nullopt;
 }
 
-// Folds frames of 16-bit PCM into mono samples.
-void Fold(const uint8_t* data, size_t frames, size_t channels, int16_t* out) {
-  const size_t step = 2 * channels;
-  for (size_t i = 0; i < frames; ++i) {
-    int32_t sum = 0;
-    for (size_t c = 0; c < channels; ++c) {
-      const uint8_t* pcm = data + i * step + 2 * c;
-      sum += static_cast<int16_t>(static_cast<uint16_t>(pcm[0] | (pcm[1] << 8)));
-    }
-    // Two channels fold to their mean, rounded half away from zero.
-    out[i] = static_cast<int16_t>(channels == 1 ? sum : (sum + (sum < 0 ? -1 : 1)) / 2);
-  }
-}
-
-std::optional<SoundClip> Parse(Bytes& b, std::string* error, bool samples) {
+std::optional<WavLayout> Layout(Bytes& b, std::string* error) {
   const size_t total = b.size();
   std::array<uint8_t, 16> head{};
-  if (total < 12 || !b.Read(0, 12, head.data())) return Fail(error, "not a WAV file");
-  if (!Is(head.data(), "RIFF") || !Is(head.data() + 8, "WAVE")) return Fail(error, "not a WAV file");
-  int channels = 0;
-  int rate = 0;
+  if (total < 12 || !b.Read(0, 12, head.data())) return Fail<WavLayout>(error, "not a WAV file");
+  if (!Is(head.data(), "RIFF") || !Is(head.data() + 8, "WAVE")) return Fail<WavLayout>(error, "not a WAV file");
+  WavLayout layout;
   bool formatSeen = false;
   // Chunks: "fmt " first, then "data"; others (lists, cues) are skipped.
   for (size_t at = 12; at + 8 <= total;) {
-    if (!b.Read(at, 8, head.data())) return Fail(error, "cannot be read");
+    if (!b.Read(at, 8, head.data())) return Fail<WavLayout>(error, "cannot be read");
     const uint32_t size = Read(head.data() + 4, 4);
     const size_t body = at + 8;
-    if (size > total - body) return Fail(error, "a chunk runs past the end of the file");
+    if (size > total - body) return Fail<WavLayout>(error, "a chunk runs past the end of the file");
     if (Is(head.data(), "fmt ")) {
-      if (size < 16) return Fail(error, "the format chunk is too short");
-      if (!b.Read(body, 16, head.data())) return Fail(error, "cannot be read");
-      if (Read(head.data(), 2) != 1 || Read(head.data() + 14, 2) != 16) return Fail(error, "only 16-bit PCM is read");
-      channels = static_cast<int>(Read(head.data() + 2, 2));
-      rate = static_cast<int>(Read(head.data() + 4, 4));
-      if (channels < 1 || channels > 2 || rate < 8000 || rate > 192000) return Fail(error, "unsupported layout");
+      if (size < 16) return Fail<WavLayout>(error, "the format chunk is too short");
+      if (!b.Read(body, 16, head.data())) return Fail<WavLayout>(error, "cannot be read");
+      if (Read(head.data(), 2) != 1 || Read(head.data() + 14, 2) != 16) {
+        return Fail<WavLayout>(error, "only 16-bit PCM is read");
+      }
+      layout.channels = static_cast<int>(Read(head.data() + 2, 2));
+      layout.sampleRate = static_cast<int>(Read(head.data() + 4, 4));
+      if (layout.channels < 1 || layout.channels > 2 || layout.sampleRate < 8000 || layout.sampleRate > 192000) {
+        return Fail<WavLayout>(error, "unsupported layout");
+      }
       formatSeen = true;
     } else if (Is(head.data(), "data")) {
-      if (!formatSeen) return Fail(error, "the data comes before the format");
-      SoundClip clip;
-      clip.sampleRate = rate;
-      if (!samples) return clip;
-      const size_t step = 2u * static_cast<size_t>(channels);
-      const size_t frames = size / step;
-      clip.samples.resize(frames);
-      constexpr size_t BLOCK_FRAMES = 16384;
-      std::vector<uint8_t> block(std::min(frames, BLOCK_FRAMES) * step);
-      for (size_t done = 0; done < frames;) {
-        const size_t count = std::min(frames - done, BLOCK_FRAMES);
-        if (!b.Read(body + done * step, count * step, block.data())) return Fail(error, "cannot be read");
-        Fold(block.data(), count, static_cast<size_t>(channels), clip.samples.data() + done);
-        done += count;
-      }
-      return clip;
+      if (!formatSeen) return Fail<WavLayout>(error, "the data comes before the format");
+      layout.dataAt = body;
+      layout.frames = size / (2u * static_cast<size_t>(layout.channels));
+      return layout;
     }
     at = body + size + (size & 1);
   }
-  return Fail(error, "no sound data");
+  return Fail<WavLayout>(error, "no sound data");
+}
+
+std::optional<SoundClip> Parse(Bytes& b, std::string* error, bool samples) {
+  const std::optional<WavLayout> layout = Layout(b, error);
+  if (!layout) return std::nullopt;
+  SoundClip clip;
+  clip.sampleRate = layout->sampleRate;
+  if (!samples) return clip;
+  const size_t step = 2u * static_cast<size_t>(layout->channels);
+  clip.samples.resize(layout->frames);
+  constexpr size_t BLOCK_FRAMES = 16384;
+  std::vector<uint8_t> block(std::min(layout->frames, BLOCK_FRAMES) * step);
+  for (size_t done = 0; done < layout->frames;) {
+    const size_t count = std::min(layout->frames - done, BLOCK_FRAMES);
+    if (!b.Read(layout->dataAt + done * step, count * step, block.data()))
+      return Fail<SoundClip>(error, "cannot be read");
+    WavReader::Fold(block.data(), count, static_cast<size_t>(layout->channels), clip.samples.data() + done);
+    done += count;
+  }
+  return clip;
+}
+
+std::optional<FileBytes> OpenFile(const std::string& path, std::ifstream& in, std::string* error) {
+  in.open(path, std::ios::binary | std::ios::ate);
+  if (!in) return Fail<FileBytes>(error, "cannot be opened");
+  const std::streamoff size = in.tellg();
+  if (size < 0) return Fail<FileBytes>(error, "cannot be read");
+  return std::optional<FileBytes>(std::in_place, in, static_cast<size_t>(size));
 }
 
 }  // namespace
@@ -125,12 +131,30 @@ std::optional<SoundClip> WavReader::Decode(std::span<const uint8_t> bytes, std::
 }
 
 std::optional<SoundClip> WavReader::ReadFile(const std::string& path, std::string* error, bool samples) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return Fail(error, "cannot be opened");
-  const std::streamoff size = in.tellg();
-  if (size < 0) return Fail(error, "cannot be read");
-  FileBytes source(in, static_cast<size_t>(size));
-  return Parse(source, error, samples);
+  std::ifstream in;
+  std::optional<FileBytes> source = OpenFile(path, in, error);
+  return source ? Parse(*source, error, samples) : std::nullopt;
+}
+
+std::optional<WavLayout> WavReader::ReadLayout(const std::string& path, std::string* error) {
+  std::ifstream in;
+  std::optional<FileBytes> source = OpenFile(path, in, error);
+  std::optional<WavLayout> layout = source ? Layout(*source, error) : std::nullopt;
+  if (layout) layout->file = path;
+  return layout;
+}
+
+void WavReader::Fold(const uint8_t* data, size_t frames, size_t channels, int16_t* out) {
+  const size_t step = 2 * channels;
+  for (size_t i = 0; i < frames; ++i) {
+    int32_t sum = 0;
+    for (size_t c = 0; c < channels; ++c) {
+      const uint8_t* pcm = data + i * step + 2 * c;
+      sum += static_cast<int16_t>(static_cast<uint16_t>(pcm[0] | (pcm[1] << 8)));
+    }
+    // Two channels fold to their mean, rounded half away from zero.
+    out[i] = static_cast<int16_t>(channels == 1 ? sum : (sum + (sum < 0 ? -1 : 1)) / 2);
+  }
 }
 
 }  // namespace platform

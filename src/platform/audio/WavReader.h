@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/audio/SoundClip.h"
+#include "platform/audio/WavLayout.h"
 
 namespace platform {
 
@@ -18,6 +19,10 @@ class WavReader {
   // held whole beside them. With samples false it only checks the file and gives the
   // clip without its samples (for runs that play nothing).
   static std::optional<SoundClip> ReadFile(const std::string& path, std::string* error, bool samples = true);
+  // Checks the file and says where its sound is, reading none of it.
+  static std::optional<WavLayout> ReadLayout(const std::string& path, std::string* error);
+  // 16-bit PCM frames of one or two channels to mono samples.
+  static void Fold(const uint8_t* data, size_t frames, size_t channels, int16_t* out);
 };
 
 }  // namespace platform
