@@ -59,9 +59,10 @@ class SpriteAtlas {
                 std::string* error = nullptr) const;
   // Decodes the pages on a worker thread ahead of the device that will want them: the
   // first page now, each next one once the device says the one before is uploaded
-  // (PageUploaded); a few strips ahead of the device at most (AHEAD_BYTES), never a
-  // whole page. Call after Load, while the window starts.
-  static constexpr std::size_t AHEAD_BYTES = 4u << 20;
+  // (PageUploaded); two strips ahead of the device at most (AHEAD_BYTES; 4 MiB drew
+  // the level no sooner and held 1.4 MiB more), never a whole page. Call after Load,
+  // while the window starts.
+  static constexpr std::size_t AHEAD_BYTES = 1u << 20;
   void StartDecoding() const;
   void PageUploaded(int index) const;
   // Changes whenever pages change, and differs between atlases, so a device knows
