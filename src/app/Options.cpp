@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/core/FloatText.h"
+
 namespace cavekey {
 namespace {
 
@@ -13,6 +15,8 @@ bool ParseNumber(const std::string& text, T& out) {
   const auto result = std::from_chars(text.data(), end, out);
   return result.ec == std::errc() && result.ptr == end;
 }
+
+bool ParseNumber(const std::string& text, double& out) { return platform::ParseDouble(text, out); }
 
 }  // namespace
 

@@ -26,9 +26,10 @@ std::unique_ptr<platform::Log> OpenLog(const Options& options, const Paths& path
   if (options.logFile == "-") return std::make_unique<platform::Log>();
   if (!options.logFile.empty()) return std::make_unique<platform::Log>(options.logFile);
   if (options.mode != RunMode::WINDOW) return std::make_unique<platform::Log>();
+  const std::filesystem::path dir = options.logDir.empty() ? paths.saveDir : std::filesystem::path(options.logDir);
   std::error_code ec;
-  std::filesystem::create_directories(paths.saveDir, ec);
-  return std::make_unique<platform::Log>((paths.saveDir / "cavekey.log").string(), WINDOW_LOG_BYTES);
+  std::filesystem::create_directories(dir, ec);
+  return std::make_unique<platform::Log>((dir / "cavekey.log").string(), WINDOW_LOG_BYTES);
 }
 
 }  // namespace
@@ -95,8 +96,8 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   font_ = platform::Font::LoadFile(paths_.font, &fontError);
   if (!font_) log_->Warn("Font: " + fontError);
 
-  platform::Platform::SetCurrent(options_.touch ? platform::RuntimePlatform::ANDROID
-                                                : platform::RuntimePlatform::OTHER);
+  platform::Platform::SetCurrent(options_.touch || options_.touchDevice ? platform::RuntimePlatform::ANDROID
+                                                                        : platform::RuntimePlatform::OTHER);
   LoadSounds();
   if (!checkOnly) ApplyPlayerOptions();
   services_.Set<platform::Input>(&input_);

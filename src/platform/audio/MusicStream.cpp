@@ -18,7 +18,7 @@ std::unique_ptr<MusicStream> MusicStream::Open(const WavLayout& layout, std::str
 
 bool MusicStream::Fill() {
   if (failed_) return false;
-  const std::size_t step = 2u * static_cast<std::size_t>(layout_.channels);
+  const std::size_t step = layout_.FrameBytes();
   std::uint64_t filled = filled_.load(std::memory_order_relaxed);
   for (;;) {
     const std::uint64_t taken = taken_.load(std::memory_order_acquire);
@@ -35,7 +35,7 @@ bool MusicStream::Fill() {
       failed_ = true;
       return false;
     }
-    WavReader::Fold(bytes_.data(), count, static_cast<std::size_t>(layout_.channels), ring_.data() + atRing);
+    WavReader::Fold(bytes_.data(), count, layout_, ring_.data() + atRing);
     filled += count;
     filled_.store(filled, std::memory_order_release);
   }

@@ -53,6 +53,14 @@ uint32_t Read(const uint8_t* b, int bytes) {
 
 bool Is(const uint8_t* b, const char* four) { return std::memcmp(b, four, 4) == 0; }
 
+// G.711 mu-law back to a linear 16-bit value.
+int MuLawToLinear(uint8_t code) {
+  code = static_cast<uint8_t>(~code);
+  const int segment = (code >> 4) & 0x07;
+  const int magnitude = ((((code & 0x0f) << 3) + 0x84) << segment) - 0x84;
+  return (code & 0x80) ? -magnitude : magnitude;
+}
+
 template <class T>
 std::optional<T> Fail(std::string* error, const char* why) {
   if (error) *error = why;
@@ -75,8 +83,11 @@ std::optional<WavLayout> Layout(Bytes& b, std::string* error) {
     if (Is(head.data(), "fmt ")) {
       if (size < 16) return Fail<WavLayout>(error, "the format chunk is too short");
       if (!b.Read(body, 16, head.data())) return Fail<WavLayout>(error, "cannot be read");
-      if (Read(head.data(), 2) != 1 || Read(head.data() + 14, 2) != 16) {
-        return Fail<WavLayout>(error, "only 16-bit PCM is read");
+      const uint32_t tag = Read(head.data(), 2);
+      const uint32_t bits = Read(head.data() + 14, 2);
+      layout.muLaw = tag == 7 && bits == 8;
+      if (!layout.muLaw && (tag != 1 || bits != 16)) {
+        return Fail<WavLayout>(error, "only 16-bit PCM and 8-bit mu-law are read");
       }
       layout.channels = static_cast<int>(Read(head.data() + 2, 2));
       layout.sampleRate = static_cast<int>(Read(head.data() + 4, 4));
@@ -87,7 +98,7 @@ std::optional<WavLayout> Layout(Bytes& b, std::string* error) {
     } else if (Is(head.data(), "data")) {
       if (!formatSeen) return Fail<WavLayout>(error, "the data comes before the format");
       layout.dataAt = body;
-      layout.frames = size / (2u * static_cast<size_t>(layout.channels));
+      layout.frames = size / layout.FrameBytes();
       return layout;
     }
     at = body + size + (size & 1);
@@ -101,7 +112,7 @@ std::optional<SoundClip> Parse(Bytes& b, std::string* error, bool samples) {
   SoundClip clip;
   clip.sampleRate = layout->sampleRate;
   if (!samples) return clip;
-  const size_t step = 2u * static_cast<size_t>(layout->channels);
+  const size_t step = layout->FrameBytes();
   clip.samples.resize(layout->frames);
   constexpr size_t BLOCK_FRAMES = 16384;
   std::vector<uint8_t> block(std::min(layout->frames, BLOCK_FRAMES) * step);
@@ -109,7 +120,7 @@ std::optional<SoundClip> Parse(Bytes& b, std::string* error, bool samples) {
     const size_t count = std::min(layout->frames - done, BLOCK_FRAMES);
     if (!b.Read(layout->dataAt + done * step, count * step, block.data()))
       return Fail<SoundClip>(error, "cannot be read");
-    WavReader::Fold(block.data(), count, static_cast<size_t>(layout->channels), clip.samples.data() + done);
+    WavReader::Fold(block.data(), count, *layout, clip.samples.data() + done);
     done += count;
   }
   return clip;
@@ -144,13 +155,15 @@ std::optional<WavLayout> WavReader::ReadLayout(const std::string& path, std::str
   return layout;
 }
 
-void WavReader::Fold(const uint8_t* data, size_t frames, size_t channels, int16_t* out) {
-  const size_t step = 2 * channels;
+void WavReader::Fold(const uint8_t* data, size_t frames, const WavLayout& layout, int16_t* out) {
+  const size_t channels = static_cast<size_t>(layout.channels);
+  const size_t sampleBytes = layout.muLaw ? 1 : 2;
   for (size_t i = 0; i < frames; ++i) {
     int32_t sum = 0;
     for (size_t c = 0; c < channels; ++c) {
-      const uint8_t* pcm = data + i * step + 2 * c;
-      sum += static_cast<int16_t>(static_cast<uint16_t>(pcm[0] | (pcm[1] << 8)));
+      const uint8_t* sample = data + (i * channels + c) * sampleBytes;
+      sum += layout.muLaw ? MuLawToLinear(sample[0])
+                          : static_cast<int16_t>(static_cast<uint16_t>(sample[0] | (sample[1] << 8)));
     }
     // Two channels fold to their mean, rounded half away from zero.
     out[i] = static_cast<int16_t>(channels == 1 ? sum : (sum + (sum < 0 ? -1 : 1)) / 2);

@@ -10,8 +10,8 @@
 
 namespace platform {
 
-// Reads 16-bit PCM WAV files, mono or stereo (stereo is folded to mono). Anything
-// else, or a truncated file, is refused with a reason.
+// Reads 16-bit PCM and 8-bit mu-law WAV files, mono or stereo (stereo is folded to
+// mono). Anything else, or a truncated file, is refused with a reason.
 class WavReader {
  public:
   static std::optional<SoundClip> Decode(std::span<const uint8_t> bytes, std::string* error);
@@ -21,8 +21,8 @@ class WavReader {
   static std::optional<SoundClip> ReadFile(const std::string& path, std::string* error, bool samples = true);
   // Checks the file and says where its sound is, reading none of it.
   static std::optional<WavLayout> ReadLayout(const std::string& path, std::string* error);
-  // 16-bit PCM frames of one or two channels to mono samples.
-  static void Fold(const uint8_t* data, size_t frames, size_t channels, int16_t* out);
+  // Frames laid out as the file's to mono samples.
+  static void Fold(const uint8_t* data, size_t frames, const WavLayout& layout, int16_t* out);
 };
 
 }  // namespace platform

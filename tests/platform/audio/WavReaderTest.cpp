@@ -28,8 +28,8 @@ struct Format {
   uint16_t bits = 16;
 };
 
-// A WAV file with an extra chunk before the samples, as editors write them.
-std::vector<uint8_t> Wav(const std::vector<int16_t>& samples, Format f = {}) {
+// A WAV file with an extra chunk before the sample bytes, as editors write them.
+std::vector<uint8_t> WavOf(const std::vector<uint8_t>& data, Format f) {
   std::vector<uint8_t> body;
   Tag(body, "WAVE");
   Tag(body, "fmt ");
@@ -37,20 +37,26 @@ std::vector<uint8_t> Wav(const std::vector<int16_t>& samples, Format f = {}) {
   Put(body, f.encoding, 2);
   Put(body, f.channels, 2);
   Put(body, f.rate, 4);
-  Put(body, f.rate * f.channels * 2, 4);
-  Put(body, f.channels * 2u, 2);
+  Put(body, f.rate * f.channels * f.bits / 8u, 4);
+  Put(body, f.channels * f.bits / 8u, 2);
   Put(body, f.bits, 2);
   Tag(body, "LIST");
   Put(body, 3, 4);
   body.insert(body.end(), {'a', 'b', 'c', 0});  // odd size, padded
   Tag(body, "data");
-  Put(body, static_cast<uint32_t>(samples.size() * 2), 4);
-  for (int16_t s : samples) Put(body, static_cast<uint16_t>(s), 2);
+  Put(body, static_cast<uint32_t>(data.size()), 4);
+  body.insert(body.end(), data.begin(), data.end());
   std::vector<uint8_t> file;
   Tag(file, "RIFF");
   Put(file, static_cast<uint32_t>(body.size()), 4);
   file.insert(file.end(), body.begin(), body.end());
   return file;
+}
+
+std::vector<uint8_t> Wav(const std::vector<int16_t>& samples, Format f = {}) {
+  std::vector<uint8_t> data;
+  for (int16_t s : samples) Put(data, static_cast<uint16_t>(s), 2);
+  return WavOf(data, f);
 }
 
 TEST(WavReaderTest, ReadsMonoAndFoldsStereo) {
@@ -69,6 +75,20 @@ TEST(WavReaderTest, ReadsMonoAndFoldsStereo) {
   ASSERT_TRUE(folded) << error;
   EXPECT_EQ(folded->sampleRate, 22050);
   EXPECT_EQ(folded->samples, (std::vector<int16_t>{8192, -16384, 2, -2, 32767, -32768}));
+}
+
+// The browser build's sounds: G.711 mu-law, whose codes 0xff and 0x7f are silence and
+// 0x80 and 0x00 the loudest.
+TEST(WavReaderTest, ReadsMuLaw) {
+  Format muLaw;
+  muLaw.encoding = 7;
+  muLaw.bits = 8;
+  muLaw.rate = 22050;
+  std::string error;
+  const auto clip = WavReader::Decode(WavOf({0xff, 0x7f, 0x80, 0x00, 0xf0}, muLaw), &error);
+  ASSERT_TRUE(clip) << error;
+  EXPECT_EQ(clip->sampleRate, 22050);
+  EXPECT_EQ(clip->samples, (std::vector<int16_t>{0, 0, 32124, -32124, 120}));
 }
 
 TEST(WavReaderTest, RefusesWhatItCannotRead) {
