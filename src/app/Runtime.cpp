@@ -60,7 +60,9 @@ void Runtime::LoadArt(bool decodeAhead) {
 void Runtime::LoadSounds() {
   audio_ = std::make_unique<platform::Audio>(log_.get());
   if (!options_.noSound) {
-    for (const std::string& problem : sounds_.Load(paths_.sounds)) log_->Write("Audio: " + problem);
+    // Headless runs play silent: the sounds' names are all they need.
+    const bool samples = options_.mode != RunMode::HEADLESS;
+    for (const std::string& problem : sounds_.Load(paths_.sounds, samples)) log_->Write("Audio: " + problem);
     audio_->UseBank(&sounds_);
   }
   services_.Set<platform::Audio>(audio_.get());
