@@ -5,7 +5,7 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 test sanitize: export SDL_VIDEODRIVER := dummy
 test sanitize: export SDL_AUDIODRIVER := dummy
 
-.PHONY: setup build play test sanitize bench fuzz soak check install clean
+.PHONY: setup build play test sanitize bench fuzz soak check install clean web web-serve web-test
 
 # `make install PREFIX=~/.local` or `make install DESTDIR=/tmp/stage`; neither needs root.
 PREFIX ?= /usr/local
@@ -58,6 +58,22 @@ soak: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS) --target cavekey
 	./scripts/soak build/asan/cavekey $(SOAK_SECONDS) $(SOAK_SEED)
+
+# The browser build into build/web (scripts/web-build); `make web-serve` serves it on
+# this machine (WEB_HOST=0.0.0.0 for a phone on the same network), `make web-test`
+# plays it in headless Chromium against the native game.
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+web: setup
+	./scripts/setup-web
+	JOBS=$(JOBS) ./scripts/web-build
+
+web-serve: web
+	node web/serve.js --host $(WEB_HOST) --port $(WEB_PORT)
+
+web-test: web
+	cmake --build --preset release -j $(JOBS) --target cavekey
+	node --test web/test/game.test.js
 
 clean:
 	rm -rf build

@@ -23,7 +23,8 @@ constexpr int FRAME_SAMPLES = Mixer::RATE / 60;
 SoundClip Tone(size_t length, bool loop) {
   SoundClip clip;
   clip.samples.resize(length);
-  for (size_t i = 0; i < length; ++i) clip.samples[i] = static_cast<float>((i * 37 % 200) - 100) / 200.0f;
+  for (size_t i = 0; i < length; ++i)
+    clip.samples[i] = SoundClip::ToSample(static_cast<float>((i * 37 % 200) - 100) / 200.0f);
   clip.loop = loop;
   return clip;
 }

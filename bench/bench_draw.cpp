@@ -32,7 +32,7 @@ void DrawScene(benchmark::State& state, float spacing, int64_t inView = -1) {
     object.transform().SetPosition({-10 + away + static_cast<float>(i % 50) * spacing,
                                     -5.5f + static_cast<float>(i / 50) * spacing * 0.25f, static_cast<float>(i % 7)});
     SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
-    renderer.sprite = &squares[names[i % 3]];
+    renderer.SetSprite(&squares[names[i % 3]]);
     renderer.sortingOrder = static_cast<int32_t>(i % 5);
   }
 

@@ -58,7 +58,7 @@ void BM_WindowDraw(benchmark::State& state) {
                                     -5.0f + static_cast<float>(i / 50 % 40) * 0.26f, static_cast<float>(i % 7)});
     object.transform().SetLocalScale({scale, scale, 1.0f});
     SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
-    renderer.sprite = atlas.Find(SPRITES[i % std::size(SPRITES)]);
+    renderer.SetSprite(atlas.Find(SPRITES[i % std::size(SPRITES)]));
     renderer.sortingOrder = static_cast<int32_t>(i % 5);
   }
 

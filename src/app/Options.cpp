@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/core/FloatText.h"
+
 namespace cavekey {
 namespace {
 
@@ -14,15 +16,19 @@ bool ParseNumber(const std::string& text, T& out) {
   return result.ec == std::errc() && result.ptr == end;
 }
 
+bool ParseNumber(const std::string& text, double& out) { return platform::ParseDouble(text, out); }
+
 }  // namespace
 
 const char* UsageText() {
   return "usage:\n"
-         "  cavekey [--touch] [--no-sound] [--log FILE|-]   play in a window (log: the save folder's cavekey.log)\n"
+         "  cavekey [--touch] [--no-sound] [--level N] [--log FILE|-]   play in a window (log: the save folder's "
+         "cavekey.log)\n"
          "  cavekey --headless [options]     run without a window, on a fixed frame clock\n"
          "    --frames N  --fps F  --script FILE  --seed N  --save-dir DIR  --content DIR\n"
          "    --log FILE  --touch  --no-sound  --state-out FILE  --trace FILE  --trace-every N\n"
          "    --screenshot-dir DIR  --screenshot-every N  --ads none|house|always-loaded\n"
+         "    --level N   start the run at level N (from 1; in a window too)\n"
          "  cavekey --check [--content DIR]  validate the content and exit\n";
 }
 
@@ -46,6 +52,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--screenshot-dir", [&](const std::string& v) { return o.screenshotDir = v, !v.empty(); }},
       {"--screenshot-every",
        [&](const std::string& v) { return ParseNumber(v, o.screenshotEvery) && o.screenshotEvery >= 0; }},
+      {"--level", [&](const std::string& v) { return ParseNumber(v, o.level) && o.level >= 1; }},
       {"--ads", [&](const std::string& v) { return o.ads = v, v == "none" || v == "house" || v == "always-loaded"; }},
   };
 

@@ -18,7 +18,13 @@ struct Options {
   std::string saveDir;  // empty: the platform's preferences folder
   std::string contentDir;
   std::string logFile;
+  // Where window play keeps its capped log when no --log is given; the save folder when
+  // empty (the browser build keeps it in memory, out of the stored settings).
+  std::string logDir;
   bool touch = false;
+  // The device itself is a phone (the browser on a touch screen): it plays as one
+  // unless the stored touch-controls choice says otherwise (--touch overrides that too).
+  bool touchDevice = false;
   // No sound device and no sounds loaded.
   bool noSound = false;
   std::string stateOut;
@@ -27,6 +33,7 @@ struct Options {
   std::string screenshotDir;
   int64_t screenshotEvery = 0;  // 0: only the last frame, when a folder is given
   std::string ads = "house";
+  int level = 0;  // --level N: start the run at level N (from 1); 0 plays the stored level
 };
 
 struct ParseResult {

@@ -26,9 +26,10 @@ std::unique_ptr<platform::Log> OpenLog(const Options& options, const Paths& path
   if (options.logFile == "-") return std::make_unique<platform::Log>();
   if (!options.logFile.empty()) return std::make_unique<platform::Log>(options.logFile);
   if (options.mode != RunMode::WINDOW) return std::make_unique<platform::Log>();
+  const std::filesystem::path dir = options.logDir.empty() ? paths.saveDir : std::filesystem::path(options.logDir);
   std::error_code ec;
-  std::filesystem::create_directories(paths.saveDir, ec);
-  return std::make_unique<platform::Log>((paths.saveDir / "cavekey.log").string(), WINDOW_LOG_BYTES);
+  std::filesystem::create_directories(dir, ec);
+  return std::make_unique<platform::Log>((dir / "cavekey.log").string(), WINDOW_LOG_BYTES);
 }
 
 }  // namespace
@@ -59,7 +60,9 @@ void Runtime::LoadArt(bool decodeAhead) {
 void Runtime::LoadSounds() {
   audio_ = std::make_unique<platform::Audio>(log_.get());
   if (!options_.noSound) {
-    for (const std::string& problem : sounds_.Load(paths_.sounds)) log_->Write("Audio: " + problem);
+    // Headless runs play silent: the sounds' names are all they need.
+    const bool samples = options_.mode != RunMode::HEADLESS;
+    for (const std::string& problem : sounds_.Load(paths_.sounds, samples)) log_->Write("Audio: " + problem);
     audio_->UseBank(&sounds_);
   }
   services_.Set<platform::Audio>(audio_.get());
@@ -93,10 +96,15 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   font_ = platform::Font::LoadFile(paths_.font, &fontError);
   if (!font_) log_->Warn("Font: " + fontError);
 
-  platform::Platform::SetCurrent(options_.touch ? platform::RuntimePlatform::ANDROID
-                                                : platform::RuntimePlatform::OTHER);
+  platform::Platform::SetCurrent(options_.touch || options_.touchDevice ? platform::RuntimePlatform::ANDROID
+                                                                        : platform::RuntimePlatform::OTHER);
   LoadSounds();
   if (!checkOnly) ApplyPlayerOptions();
+  if (options_.level > 0) {
+    launchLevel_.index = options_.level - 1;
+    services_.Set<game::LaunchLevel>(&launchLevel_);
+  }
+  if (checkOnly) services_.Set<game::LevelRulesCheck>(&levelRules_);
   services_.Set<platform::Input>(&input_);
   services_.Set<platform::SpriteAtlas>(&atlas_);
   services_.Set<platform::Screen>(&screen_);

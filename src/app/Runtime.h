@@ -6,6 +6,8 @@
 
 #include "app/Options.h"
 #include "app/Paths.h"
+#include "flow/LaunchLevel.h"
+#include "level/LevelRules.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -66,6 +68,8 @@ class Runtime {
   std::unique_ptr<platform::Settings> settings_;
   platform::Random random_;
   platform::Services services_;
+  game::LaunchLevel launchLevel_;
+  game::LevelRules levelRules_;
   platform::Input input_;
   platform::SpriteAtlas atlas_;
   bool artLoaded_ = false;

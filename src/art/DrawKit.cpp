@@ -85,8 +85,9 @@ void FillVertical(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom) {
   FillVerticalStops(cr, y0, y1, {top, bottom});
 }
 
-void FillVerticalStops(cairo_t* cr, double y0, double y1, std::initializer_list<Rgba> stops) {
-  cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y0, 0, y1);
+namespace {
+
+void FillLinearStops(cairo_t* cr, cairo_pattern_t* pattern, std::initializer_list<Rgba> stops) {
   const double count = static_cast<double>(stops.size());
   double index = 0;
   for (Rgba stop : stops) {
@@ -94,6 +95,16 @@ void FillVerticalStops(cairo_t* cr, double y0, double y1, std::initializer_list<
     index += 1;
   }
   FillWith(cr, pattern);
+}
+
+}  // namespace
+
+void FillVerticalStops(cairo_t* cr, double y0, double y1, std::initializer_list<Rgba> stops) {
+  FillLinearStops(cr, cairo_pattern_create_linear(0, y0, 0, y1), stops);
+}
+
+void FillHorizontalStops(cairo_t* cr, double x0, double x1, std::initializer_list<Rgba> stops) {
+  FillLinearStops(cr, cairo_pattern_create_linear(x0, 0, x1, 0), stops);
 }
 
 void FillRadial(cairo_t* cr, double cx, double cy, double radius, Rgba inner, Rgba outer) {

@@ -42,6 +42,8 @@ void SmoothClosedPath(cairo_t* cr, const std::vector<Point>& points);
 void FillFlat(cairo_t* cr, Rgba colour);
 void FillVertical(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom);
 void FillVerticalStops(cairo_t* cr, double y0, double y1, std::initializer_list<Rgba> stops);
+// Stops evenly spaced from x0 to x1 (side lighting).
+void FillHorizontalStops(cairo_t* cr, double x0, double x1, std::initializer_list<Rgba> stops);
 void FillRadial(cairo_t* cr, double cx, double cy, double radius, Rgba inner, Rgba outer);
 
 // Strokes the current path with the house outline and clears it.

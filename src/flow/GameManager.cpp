@@ -6,6 +6,8 @@
 
 #include "flow/Constants.h"
 #include "flow/HeroController.h"
+#include "flow/LaunchLevel.h"
+#include "flow/LevelRulesCheck.h"
 #include "flow/PlayerNames.h"
 #include "flow/SoundNames.h"
 #include "platform/ads/AdFieldTraits.h"
@@ -103,10 +105,11 @@ void GameManager::Start() {
   StartAdverts();
   SetText(startingCoinText, std::to_string(Stored(Constants::COIN_COUNTER_PREF)));
   currentLevel = ReadStoredLevel();
+  const bool playAtOnce = TakeLaunchLevel();
   SetText(coinCounterText, std::to_string(coinCounter));
   ShowStoredHeroPicture();
   scene().SetTimeScale(1);
-  if (Stored(Constants::RESTART_CLICK_PREF) == 1) {
+  if (Stored(Constants::RESTART_CLICK_PREF) == 1 || playAtOnce) {
     ClickOnPlay();
   } else {
     gameState = GameState::STARTING;
@@ -127,6 +130,24 @@ int GameManager::ReadStoredLevel() {
   scene().log().Write("Stored \"" + std::string(Constants::CURRENT_LEVEL_PREF) + "\" " + std::to_string(stored) +
                       " names no level (the game has " + std::to_string(count) + "); playing level 0");
   return 0;
+}
+
+// `--level N` plays level N in place of the stored one for the whole run; only its first
+// start goes straight into the level. Returns whether this start should.
+bool GameManager::TakeLaunchLevel() {
+  LaunchLevel* launch = scene().services().Get<LaunchLevel>();
+  if (!launch || launch->index < 0) return false;
+  const int count = static_cast<int>(levelsList.size());
+  if (launch->index >= count) {
+    scene().log().Warn("--level " + std::to_string(launch->index + 1) + " names no level (the game has " +
+                       std::to_string(count) + "); playing the stored level");
+    launch->index = -1;
+    return false;
+  }
+  currentLevel = launch->index;
+  const bool playAtOnce = launch->playAtOnce;
+  launch->playAtOnce = false;
+  return playAtOnce;
 }
 
 void GameManager::ClickOnPlay() {
@@ -210,6 +231,9 @@ void GameManager::NextLevel() {
   Show(levelWinPanel, false);
   gameState = GameState::PLAYING;
   Store(Constants::CURRENT_LEVEL_PREF, currentLevel);
+  if (LaunchLevel* launch = scene().services().Get<LaunchLevel>(); launch && launch->index >= 0) {
+    launch->index = currentLevel;
+  }
 }
 
 void GameManager::LevelFailed() {
@@ -413,6 +437,11 @@ void GameManager::Validate(platform::Validator& validator) const {
     validator.Fault(*this, "startingPositionsList",
                     "has " + std::to_string(startingPositionsList.size()) + " entries for " +
                         std::to_string(levelsList.size()) + " levels");
+  }
+  if (const auto* rules = validator.scene().services().Get<LevelRulesCheck>()) {
+    for (const auto& level : levelsList) {
+      if (const GameObject* object = level.Get()) rules->Check(*object, validator);
+    }
   }
   if (playerList.size() != static_cast<size_t>(HERO_COUNT)) {
     validator.Fault(*this, "playerList", "expected the " + std::to_string(HERO_COUNT) + " hero figures");

@@ -114,6 +114,7 @@ class GameManager : public platform::Behaviour {
   platform::Transform* StartAt(int index) const;
   void PlaceOnStart(platform::GameObject& hero, int level) const;
   int ReadStoredLevel();
+  bool TakeLaunchLevel();
   static void Show(const platform::Ref<platform::GameObject>& object, bool visible);
   static void SetText(const platform::Ref<platform::TextLabel>& label, const std::string& text);
   int32_t Stored(const char* key) const;

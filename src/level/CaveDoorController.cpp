@@ -69,7 +69,7 @@ void CaveDoorController::OnCollisionEnter(platform::Collision& collision) {
 }
 
 void CaveDoorController::Open() {
-  if (auto* picture = gameObject().GetComponent<platform::SpriteRenderer>()) picture->sprite = caveOpenDoor;
+  if (auto* picture = gameObject().GetComponent<platform::SpriteRenderer>()) picture->SetSprite(caveOpenDoor);
   platform::Audio::Play(scene(), SoundNames::CAVE_DOOR_OPEN, transform().position().xy());
   if (GameManager* manager = gameManager.Get()) manager->gameState = GameState::LEVEL_WIN;
   if (auto* box = gameObject().GetComponent<platform::BoxCollider>()) box->SetTrigger(true);

@@ -8,6 +8,7 @@
 #include "level/CrateController.h"
 #include "level/DoorController.h"
 #include "level/KeyController.h"
+#include "level/KillZoneController.h"
 #include "level/LeverController.h"
 #include "level/MovingPlatformController.h"
 #include "level/ObstacleController.h"
@@ -32,6 +33,7 @@ void RegisterLevelTypes(platform::TypeRegistry& registry) {
   registry.Add<DoorController>("DoorController");
   registry.Add<SpikesController>("SpikesController");
   registry.Add<ObstacleController>("ObstacleController");
+  registry.Add<KillZoneController>("KillZoneController");
   registry.Add<ObstacleRotate>("ObstacleRotate");
   registry.Add<MovingPlatformController>("MovingPlatformController");
   // Signs that teach the controls.

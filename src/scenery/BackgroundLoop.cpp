@@ -50,7 +50,7 @@ void BackgroundLoop::Validate(platform::Validator& validator) const {
     if (!layer) continue;
     const std::string entry = "entry " + std::to_string(i) + " (\"" + layer->name + "\")";
     const auto* renderer = layer->GetComponent<platform::SpriteRenderer>();
-    if (!renderer || !renderer->sprite) {
+    if (!renderer || !renderer->sprite()) {
       validator.Fault(*this, "levels", entry + " has no sprite to tile");
       continue;
     }

@@ -3,30 +3,36 @@
 #include <fstream>
 #include <string>
 
+#include "sound/HalfRate.h"
 #include "sound/SoundBook.h"
 #include "sound/WavWriter.h"
 
-// cavekey-sound OUTDIR: renders every registered sound to OUTDIR/NAME.wav and writes
-// OUTDIR/sounds.json, the index the game loads.
+// cavekey-sound [--web] OUTDIR: renders every registered sound to OUTDIR/NAME.wav and
+// writes OUTDIR/sounds.json, the index the game loads. --web writes them at half the
+// rate in 8-bit mu-law, a quarter of the bytes, for the browser build's download.
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: cavekey-sound OUTDIR\n");
+  const bool web = argc == 3 && std::string(argv[1]) == "--web";
+  if (argc != 2 && !web) {
+    std::fprintf(stderr, "usage: cavekey-sound [--web] OUTDIR\n");
     return 1;
   }
-  const std::filesystem::path dir = argv[1];
+  const std::filesystem::path dir = argv[argc - 1];
+  const game::sound::WavFormat format =
+      web ? game::sound::WavFormat{game::sound::SAMPLE_RATE / 2, true} : game::sound::WavFormat{};
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   const game::sound::SoundBook book = game::sound::SoundBook::Collect();
   std::string index = "{\"sounds\": [\n";
   for (size_t i = 0; i < book.Sounds().size(); ++i) {
     const auto& sound = book.Sounds()[i];
-    const auto samples = sound.render();
+    const auto rendered = sound.render();
+    const auto samples = web ? game::sound::HalfRate(rendered, sound.loop) : rendered;
     if (samples.empty()) {
       std::fprintf(stderr, "cavekey-sound: \"%s\" rendered no samples\n", sound.name.c_str());
       return 1;
     }
     const std::string file = sound.name + ".wav";
-    if (!game::sound::WriteFile((dir / file).string(), game::sound::EncodeWav(samples))) {
+    if (!game::sound::WriteFile((dir / file).string(), game::sound::EncodeWav(samples, format))) {
       std::fprintf(stderr, "cavekey-sound: could not write %s\n", (dir / file).string().c_str());
       return 1;
     }

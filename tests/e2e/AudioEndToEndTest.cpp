@@ -83,7 +83,7 @@ class AudioEndToEndTest : public ::testing::Test {
   // button that wins the level (the shipped level has neither yet).
   fs::path ContentWithCoinAndWin() const {
     const fs::path content = folder / "content";
-    fs::copy(cavekey::testing::ShippedContent(), content, fs::copy_options::recursive);
+    cavekey::testing::CopyShowcaseContent(content);
     WriteFile(content / "prefabs" / "TestCoin.json",
               R"({"name": "TestCoin", "tag": "CoinTag", "layer": 9,
                   "components": [{"type": "CircleCollider", "radius": 0.3, "isTrigger": true}]})");

@@ -128,7 +128,7 @@ class EnemyEndToEnd : public ::testing::Test {
   Played Play(const Layout& layout, const std::string& settings, const std::string& script, int frames, int fps = 60,
               int traceEvery = TRACE_EVERY) {
     const fs::path content = folder / "content";
-    fs::copy(ShippedContent(), content, fs::copy_options::recursive);
+    cavekey::testing::CopyShowcaseContent(content);
     ArenaMap map(COLUMNS, ROWS, GROUND);
     map.Point("StartPosition", "StartPosition", HERO_START, GROUND);
     map.SideWalls();

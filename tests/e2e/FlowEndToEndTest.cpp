@@ -104,7 +104,7 @@ class FlowEndToEndTest : public ::testing::Test {
   // shipped level has no spikes, enemies or pits yet, so nothing in play can fail it.
   fs::path ContentWithFailButton() const {
     const fs::path content = folder / "content";
-    fs::copy(ShippedContent(), content, fs::copy_options::recursive);
+    cavekey::testing::CopyShowcaseContent(content);
     AddGamePanelButton(content, "FailButton", "GameManager.LevelFailed");
     return content;
   }

@@ -86,7 +86,7 @@ class HazardsEndToEndTest : public ::testing::TestWithParam<SectionCase> {
   // The shipped content with level 1 cut down to this section, the hero starting in it.
   fs::path SectionContent(float startColumn, float sawColumn) const {
     const fs::path content = folder / "content";
-    fs::copy(ShippedContent(), content, fs::copy_options::recursive);
+    cavekey::testing::CopyShowcaseContent(content);
     const fs::path mapFile = content / "levels" / "level-1.tmj";
     json map = json::parse(ReadFile(mapFile));
     for (json& layer : map["layers"]) {

@@ -81,6 +81,7 @@ class HeroEndToEndTest : public ::testing::TestWithParam<HeroCase> {
 
   Trace Play(const HeroCase& c) {
     WriteFile(folder / "save" / "settings.json", c.settings);
+    const fs::path content = cavekey::testing::CopyShowcaseContent(folder / "content");
     WriteFile(folder / "script.txt", c.script);
     const fs::path trace = folder / "trace.jsonl";
     std::vector<std::string> args = {"--headless",
@@ -93,7 +94,9 @@ class HeroEndToEndTest : public ::testing::TestWithParam<HeroCase> {
                                      "--trace",
                                      trace.string(),
                                      "--trace-every",
-                                     std::to_string(TRACE_EVERY)};
+                                     std::to_string(TRACE_EVERY),
+                                     "--content",
+                                     content.string()};
     args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
     const auto run = RunGame(args);
     EXPECT_EQ(run.status, 0) << run.output;

@@ -38,7 +38,8 @@ std::vector<Frame> Trace(const fs::path& folder, const std::string& script, int 
   const fs::path trace = folder / "trace.jsonl";
   const auto run =
       RunGame({"--headless", "--frames", std::to_string(frames), "--script", (folder / "script.txt").string(),
-               "--save-dir", (folder / "save").string(), "--trace", trace.string()});
+               "--save-dir", (folder / "save").string(), "--trace", trace.string(), "--content",
+               cavekey::testing::CopyShowcaseContent(folder / "content").string()});
   EXPECT_EQ(run.status, 0) << run.output;
   std::vector<Frame> out;
   const std::string text = ReadFile(trace);

@@ -39,9 +39,7 @@ json Property(const std::string& name, const std::string& type, const json& valu
 
 }  // namespace
 
-RoadContent::RoadContent(const fs::path& folder) : dir_(folder / "content") {
-  fs::copy(ShippedContent(), dir_, fs::copy_options::recursive);
-}
+RoadContent::RoadContent(const fs::path& folder) : dir_(folder / "content") { CopyShowcaseContent(dir_); }
 
 void RoadContent::AddLevel(const std::string& stem, const json& map, bool first) {
   const auto put = [first](json& list, const std::string& entry) {

@@ -136,14 +136,14 @@ class RoadEndToEndTest : public ::testing::Test {
   fs::path folder;
 };
 
-// Level 1 as shipped, with the middle sections (enemies, lever door, hazards, moving
+// The showcase level, with the middle sections (enemies, lever door, hazards, moving
 // platform) cleared so this run keeps to the road; a copy of it follows as level 2.
 TEST_F(RoadEndToEndTest, LevelOneIsWonAndNextBanksItsCoins) {
   RoadContent content(folder);
   json map = content.Level("level-1");
   RoadContent::ClearColumns(map, 60, 110);
   content.WriteLevel("level-1", map);
-  content.AddLevel("level-2", map);
+  content.WriteLevel("level-2", map);
   WinAndGoOn(content.dir(), {"level-1", {368, 383, 483, 563, 688, 855, 1148, 1253}, {{270, 340}}, 1610});
 }
 

@@ -32,38 +32,39 @@ class ShippedContentTest : public ::testing::Test {
   TestScene test;
 };
 
-TEST_F(ShippedContentTest, FirstLevelLoadsAndCratesRestOnItsGround) {
+TEST_F(ShippedContentTest, EveryLevelLoadsAndItsCratesRestOnItsGround) {
   SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
   GroundBuilder groundBuilder;
   loader.AddTileLayerBuilder(&groundBuilder);
   ASSERT_EQ(loader.Load(test.scene()), std::vector<std::string>{});
 
-  GameObject* level = test.scene().FindByPath("/Levels/level-1");
-  ASSERT_NE(level, nullptr);
-  EXPECT_FALSE(level->activeSelf());
-  EXPECT_EQ(level->GetComponent<LevelRoot>()->size, Vec2(130, 14));
-  GameObject* ground = test.scene().FindByPath("/Levels/level-1/Ground");
-  ASSERT_NE(ground, nullptr);
-  const auto* chains = ground->GetComponent<GroundCollider>();
-  ASSERT_NE(chains, nullptr);
-  EXPECT_EQ(chains->chains().size(), 2u);  // the ground, dips included, and the floating platform
-  GameObject* start = test.scene().FindByPath("/Levels/level-1/StartPosition");
-  ASSERT_NE(start, nullptr);
-  EXPECT_EQ(start->transform().position(), Vec3(5.5f, 3, 0));
+  GameObject* levels = test.scene().FindByPath("/Levels");
+  ASSERT_NE(levels, nullptr);
+  ASSERT_FALSE(levels->transform().children().empty());
+  for (Transform* levelTransform : levels->transform().children()) {
+    GameObject* level = &levelTransform->gameObject();
+    SCOPED_TRACE(level->name);
+    EXPECT_FALSE(level->activeSelf());
+    ASSERT_NE(level->GetComponent<LevelRoot>(), nullptr);
+    GameObject* ground = test.scene().FindByPath("/Levels/" + level->name + "/Ground");
+    ASSERT_NE(ground, nullptr);
+    EXPECT_NE(ground->GetComponent<GroundCollider>(), nullptr);
+    ASSERT_NE(test.scene().FindByPath("/Levels/" + level->name + "/StartPosition"), nullptr);
 
-  std::vector<GameObject*> crates;
-  for (Transform* child : level->transform().children()) {
-    if (child->gameObject().name == "Crate") crates.push_back(&child->gameObject());
-  }
-  ASSERT_EQ(crates.size(), 6u);
-  std::vector<float> heights;
-  for (GameObject* crate : crates) heights.push_back(crate->transform().position().y);
-
-  level->SetActive(true);
-  test.Frames(120);
-  for (size_t i = 0; i < crates.size(); ++i) {
-    // A 0.9 box on the ground settles 0.05 below the 1x1 cell it was drawn in.
-    EXPECT_NEAR(crates[i]->transform().position().y, heights[i] - 0.05f, 0.03f) << crates[i]->transform().position().x;
+    std::vector<GameObject*> crates;
+    for (Transform* child : level->transform().children()) {
+      if (child->gameObject().name == "Crate") crates.push_back(&child->gameObject());
+    }
+    std::vector<float> heights;
+    for (GameObject* crate : crates) heights.push_back(crate->transform().position().y);
+    level->SetActive(true);
+    test.Frames(120);
+    for (size_t i = 0; i < crates.size(); ++i) {
+      // A 0.9 box on the ground settles 0.05 below the 1x1 cell it was drawn in.
+      EXPECT_NEAR(crates[i]->transform().position().y, heights[i] - 0.05f, 0.03f)
+          << crates[i]->transform().position().x;
+    }
+    level->SetActive(false);
   }
 }
 

@@ -47,24 +47,13 @@ class StoredProgressKillTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  // The shipped content plus a second level, a coin and the bow at the first start, and
+  // The shipped content with level 2 a copy of level 1, a coin and the bow at the first start, and
   // a button that wins the level at once.
   void MakeContent() {
     content = folder / "content";
-    fs::copy(ShippedContent(), content, fs::copy_options::recursive);
-    json scene = json::parse(ReadFile(content / "game.scene.json"));
-    scene["levels"]["files"].push_back("levels/level-2.tmj");
-    for (json& object : scene["objects"]) {
-      if (object.contains("components")) {
-        for (json& component : object["components"]) {
-          if (component["type"] != "GameManager") continue;
-          component["levelsList"].push_back("/Levels/level-2");
-          component["startingPositionsList"].push_back("/Levels/level-2/StartPosition");
-        }
-      }
-    }
-    WriteFile(content / "game.scene.json", scene.dump(1));
-    fs::copy_file(content / "levels" / "level-1.tmj", content / "levels" / "level-2.tmj");
+    cavekey::testing::CopyShowcaseContent(content);
+    fs::copy_file(content / "levels" / "level-1.tmj", content / "levels" / "level-2.tmj",
+                  fs::copy_options::overwrite_existing);
 
     json map = json::parse(ReadFile(content / "levels" / "level-1.tmj"));
     int nextId = map.value("nextobjectid", 1000);

@@ -53,7 +53,7 @@ TEST_F(CaveDoor, WithoutTheKeyEveryNewBumpShowsTheDialogAndTheDoorStaysShut) {
 TEST_F(CaveDoor, TheKeyOpensAtOnceAndTheWinPanelWaitsForTheEnterPoint) {
   const size_t mark = world.LogMark();
   OpenWithKey();
-  EXPECT_EQ(door.picture->sprite, &LevelWorld::OPEN_DOOR);
+  EXPECT_EQ(door.picture->sprite(), &LevelWorld::OPEN_DOOR);
   EXPECT_TRUE(door.box->isTrigger());
   EXPECT_TRUE(door.enter->activeSelf());
   EXPECT_FALSE(Won());

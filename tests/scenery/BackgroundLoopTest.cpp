@@ -45,7 +45,7 @@ struct LoopWorld {
     scene.BeginBuild();
     layer = &ts.Object("Hills");
     layer->transform().SetPosition({5, -3, layerZ});
-    layer->AddComponent<platform::SpriteRenderer>().sprite = &sprite;
+    layer->AddComponent<platform::SpriteRenderer>().SetSprite(&sprite);
     camera = &ts.Object("Camera");
     camera->transform().SetPosition({0, 0, cameraZ});
     camera->AddComponent<platform::Camera>();
@@ -231,7 +231,7 @@ TEST(BackgroundLoop, UndefinedSetupsAreContentFaults) {
     EXPECT_TRUE(std::isfinite(w.layer->transform().position().x));
   }
   LoopWorld bare(16, 0);
-  bare.layer->GetComponent<platform::SpriteRenderer>()->sprite = nullptr;
+  bare.layer->GetComponent<platform::SpriteRenderer>()->SetSprite(nullptr);
   ASSERT_EQ(bare.Faults().size(), 1u);
   EXPECT_NE(bare.Faults()[0].find("no sprite"), std::string::npos);
 }

@@ -53,6 +53,14 @@ RunResult RunProgram(const std::vector<std::string>& words, const std::string& e
 
 fs::path ShippedContent() { return fs::path(CAVEKEY_SOURCE_DIR) / "content"; }
 
+fs::path CopyShowcaseContent(const fs::path& to) {
+  fs::remove_all(to);
+  fs::copy(ShippedContent(), to, fs::copy_options::recursive);
+  fs::copy_file(fs::path(CAVEKEY_SOURCE_DIR) / "tests" / "maps" / "showcase.tmj", to / "levels" / "level-1.tmj",
+                fs::copy_options::overwrite_existing);
+  return to;
+}
+
 fs::path FreshFolder(const std::string& name) {
   const fs::path folder = fs::temp_directory_path() / ("cavekey-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(folder);

@@ -18,6 +18,10 @@ RunResult RunProgram(const std::vector<std::string>& words, const std::string& e
 // The same, started through another program first (strace and its options).
 RunResult RunGameUnder(const std::vector<std::string>& wrapper, const std::vector<std::string>& args);
 std::filesystem::path ShippedContent();
+// Copies the shipped content to `to` with level 1 swapped for the showcase map
+// (tests/maps/showcase.tmj: every kind of level object along one road), for the tests
+// of those objects; returns `to`.
+std::filesystem::path CopyShowcaseContent(const std::filesystem::path& to);
 // A fresh empty folder under the temp directory, removed by the caller.
 std::filesystem::path FreshFolder(const std::string& name);
 std::string ReadFile(const std::filesystem::path& path);

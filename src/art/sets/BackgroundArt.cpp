@@ -7,6 +7,7 @@
 
 #include "art/ArtBook.h"
 #include "art/DrawKit.h"
+#include "art/LayerKit.h"
 #include "art/Palette.h"
 #include "art/Rng.h"
 
@@ -16,34 +17,23 @@ namespace {
 
 using namespace palette;
 
-constexpr double WIDTH = 1024;
-constexpr double HEIGHT = 512;
-constexpr double TAU = 6.28318530717958647692;
+constexpr double WIDTH = LAYER_WIDTH;
+constexpr double HEIGHT = LAYER_HEIGHT;
 
-double Wave(double x, int cycles, double phase) { return std::sin(TAU * cycles * x / WIDTH + phase); }
+// The colours of the open country at one time of day.
+struct Daylight {
+  Rgba skyTop, skyMid, horizon;
+  Rgba mountainFar, mountain, mountainDark, snow;
+  Rgba hillFar, hill, hillDark, grass, grassLight, tree, treeDark, wood, woodDark;
+};
 
-// Distance along x on a loop of one layer width.
-double LoopDistance(double a, double b) {
-  const double d = std::fmod(std::fabs(a - b), WIDTH);
-  return std::min(d, WIDTH - d);
-}
+constexpr Daylight DAY{SKY_TOP, SKY_MID,   SKY_HORIZON, MOUNTAIN_FAR, MOUNTAIN, MOUNTAIN_DARK, SNOW, HILL_FAR,
+                       HILL,    HILL_DARK, GRASS,       GRASS_LIGHT,  TREE,     TREE_DARK,     WOOD, WOOD_DARK};
 
-void RidgePath(cairo_t* cr, const std::function<double(double)>& ridge, double bottom) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, -4, bottom + 4);
-  for (double x = -4; x <= WIDTH + 4; x += 2) {
-    cairo_line_to(cr, x, ridge(x));
-  }
-  cairo_line_to(cr, WIDTH + 4, bottom + 4);
-  cairo_close_path(cr);
-}
-
-void RidgeLine(cairo_t* cr, const std::function<double(double)>& ridge) {
-  cairo_new_path(cr);
-  for (double x = -4; x <= WIDTH + 4; x += 2) {
-    cairo_line_to(cr, x, ridge(x));
-  }
-}
+// Evening: a violet sky over an orange horizon, the land cooled and darkened, warm rims.
+constexpr Daylight DUSK{Hex(0x2e2f63), Hex(0x7b5690), Hex(0xffad6b), Hex(0xa88aae), Hex(0x725f90), Hex(0x52446f),
+                        Hex(0xf9cdbd), Hex(0x62806b), Hex(0x456a55), Hex(0x32503f), Hex(0x4e7c51), Hex(0xe0b36e),
+                        Hex(0x2f5541), Hex(0x223e31), Hex(0x7a5646), Hex(0x553a2f)};
 
 struct Peak {
   double x;
@@ -63,7 +53,7 @@ double PeakRidge(const std::vector<Peak>& peaks, double base, double x) {
 }
 
 void MountainRange(cairo_t* cr, const std::vector<Peak>& peaks, double base, Rgba top, Rgba bottom, Rgba edge,
-                   double snowLine) {
+                   double snowLine, Rgba snow) {
   auto ridge = [&](double x) { return PeakRidge(peaks, base, x); };
   RidgePath(cr, ridge, HEIGHT);
   SavedState state(cr);
@@ -89,7 +79,7 @@ void MountainRange(cairo_t* cr, const std::vector<Peak>& peaks, double base, Rgb
       cairo_line_to(cr, x, snowLine + zig + 10 * Wave(x, 7, 0.5));
     }
     cairo_close_path(cr);
-    FillVertical(cr, 0, snowLine + 20, SNOW, SNOW.Mix(top, 0.3));
+    FillVertical(cr, 0, snowLine + 20, snow, snow.Mix(top, 0.3));
     StrokeOutline(cr, 2, edge.WithAlpha(0.5));
   }
   cairo_reset_clip(cr);
@@ -97,41 +87,43 @@ void MountainRange(cairo_t* cr, const std::vector<Peak>& peaks, double base, Rgb
   StrokeOutline(cr, 3, edge);
 }
 
-void DrawSky(cairo_t* cr) {
+void DrawSky(cairo_t* cr, const Daylight& d) {
   cairo_rectangle(cr, 0, 0, 64, HEIGHT);
-  FillVerticalStops(cr, 0, HEIGHT, {SKY_TOP, SKY_MID, SKY_MID.Mix(SKY_HORIZON, 0.5), SKY_HORIZON});
+  FillVerticalStops(cr, 0, HEIGHT, {d.skyTop, d.skyMid, d.skyMid.Mix(d.horizon, 0.5), d.horizon});
   cairo_new_path(cr);
 }
 
-void DrawMountains(cairo_t* cr) {
+void DrawMountains(cairo_t* cr, const Daylight& d) {
   const std::vector<Peak> far{{80, 150, 0.9}, {330, 110, 0.8}, {560, 170, 1.0}, {800, 125, 0.85}};
-  MountainRange(cr, far, 380, MOUNTAIN_FAR, MOUNTAIN_FAR.Mix(SKY_HORIZON, 0.5), MOUNTAIN.Mix(MOUNTAIN_FAR, 0.3), 175);
+  MountainRange(cr, far, 380, d.mountainFar, d.mountainFar.Mix(d.horizon, 0.5), d.mountain.Mix(d.mountainFar, 0.3), 175,
+                d.snow);
   const std::vector<Peak> near{{200, 230, 0.75}, {450, 270, 0.9}, {690, 210, 0.7}, {940, 260, 0.8}};
-  MountainRange(cr, near, 430, MOUNTAIN, MOUNTAIN_DARK.Mix(SKY_HORIZON, 0.25), MOUNTAIN_DARK.Mix(OUTLINE, 0.35), 262);
+  MountainRange(cr, near, 430, d.mountain, d.mountainDark.Mix(d.horizon, 0.25), d.mountainDark.Mix(OUTLINE, 0.35), 262,
+                d.snow);
   // Haze at the foot so the hills in front separate.
   cairo_rectangle(cr, 0, 380, WIDTH, HEIGHT - 380);
-  FillVertical(cr, 380, HEIGHT, SKY_HORIZON.WithAlpha(0), SKY_HORIZON.WithAlpha(0.55));
+  FillVertical(cr, 380, HEIGHT, d.horizon.WithAlpha(0), d.horizon.WithAlpha(0.55));
   cairo_new_path(cr);
 }
 
-void RoundTree(cairo_t* cr, double x, double ground, double size, Rgba crownTop, Rgba crownBottom) {
+void RoundTree(cairo_t* cr, const Daylight& d, double x, double ground, double size, Rgba crownTop, Rgba crownBottom) {
   RoundedRect(cr, x - size * 0.12, ground - size * 0.9, size * 0.24, size * 0.95, size * 0.08);
-  FillVertical(cr, ground - size, ground, WOOD, WOOD_DARK);
-  StrokeOutline(cr, 3, TREE_DARK.Mix(OUTLINE, 0.6));
+  FillVertical(cr, ground - size, ground, d.wood, d.woodDark);
+  StrokeOutline(cr, 3, d.treeDark.Mix(OUTLINE, 0.6));
   const double cy = ground - size * 1.15;
   PaintBlob(cr,
             {{x, cy - size * 0.25, size * 0.45},
              {x - size * 0.38, cy + size * 0.08, size * 0.36},
              {x + size * 0.38, cy + size * 0.05, size * 0.38},
              {x, cy + size * 0.18, size * 0.4}},
-            cy - size * 0.7, cy + size * 0.6, crownTop, crownBottom, TREE_DARK.Mix(OUTLINE, 0.6), 3);
+            cy - size * 0.7, cy + size * 0.6, crownTop, crownBottom, d.treeDark.Mix(OUTLINE, 0.6), 3);
   Shine(cr, x - size * 0.15, cy - size * 0.35, size * 0.25, size * 0.16, 0.35);
 }
 
-void PineTree(cairo_t* cr, double x, double ground, double size) {
+void PineTree(cairo_t* cr, const Daylight& d, double x, double ground, double size) {
   cairo_rectangle(cr, x - size * 0.07, ground - size * 0.3, size * 0.14, size * 0.32);
-  FillFlat(cr, WOOD_DARK);
-  StrokeOutline(cr, 2.5, TREE_DARK.Mix(OUTLINE, 0.6));
+  FillFlat(cr, d.woodDark);
+  StrokeOutline(cr, 2.5, d.treeDark.Mix(OUTLINE, 0.6));
   for (int tier = 0; tier < 3; ++tier) {
     const double base = ground - size * (0.25 + tier * 0.32);
     const double half = size * (0.42 - tier * 0.09);
@@ -139,15 +131,15 @@ void PineTree(cairo_t* cr, double x, double ground, double size) {
     cairo_curve_to(cr, x - half * 0.4, base - size * 0.2, x - size * 0.05, base - size * 0.42, x, base - size * 0.5);
     cairo_curve_to(cr, x + size * 0.05, base - size * 0.42, x + half * 0.4, base - size * 0.2, x + half, base);
     cairo_close_path(cr);
-    FillVertical(cr, base - size * 0.5, base, TREE.Mix(GRASS, 0.3), TREE_DARK);
-    StrokeOutline(cr, 2.5, TREE_DARK.Mix(OUTLINE, 0.6));
+    FillVertical(cr, base - size * 0.5, base, d.tree.Mix(d.grass, 0.3), d.treeDark);
+    StrokeOutline(cr, 2.5, d.treeDark.Mix(OUTLINE, 0.6));
   }
 }
 
-void DrawHills(cairo_t* cr) {
+void DrawHills(cairo_t* cr, const Daylight& d) {
   auto farRidge = [](double x) { return 270 + 40 * Wave(x, 2, 0.4) + 22 * Wave(x, 5, 2.0) + 8 * Wave(x, 11, 0.7); };
   auto nearRidge = [](double x) { return 360 + 34 * Wave(x, 3, 1.3) + 16 * Wave(x, 7, 0.2); };
-  const Rgba edge = HILL_DARK.Mix(OUTLINE, 0.45);
+  const Rgba edge = d.hillDark.Mix(OUTLINE, 0.45);
 
   // Far hills with small trees along the crest.
   Rng rng("bg_hills");
@@ -159,14 +151,14 @@ void DrawHills(cairo_t* cr) {
     const double size = rng.Range(26, 40);
     Wrapped(cr, WIDTH, 0, [&]() {
       if (static_cast<int>(tx) % 3 == 0) {
-        PineTree(cr, tx, farRidge(tx) + 8, size * 1.4);
+        PineTree(cr, d, tx, farRidge(tx) + 8, size * 1.4);
       } else {
-        RoundTree(cr, tx, farRidge(tx) + 8, size, HILL_FAR.Mix(GRASS_LIGHT, 0.3), HILL.Mix(HILL_FAR, 0.4));
+        RoundTree(cr, d, tx, farRidge(tx) + 8, size, d.hillFar.Mix(d.grassLight, 0.3), d.hill.Mix(d.hillFar, 0.4));
       }
     });
   }
   RidgePath(cr, farRidge, HEIGHT);
-  FillVertical(cr, 200, HEIGHT, HILL_FAR, HILL_FAR.Mix(HILL, 0.6));
+  FillVertical(cr, 200, HEIGHT, d.hillFar, d.hillFar.Mix(d.hill, 0.6));
   StrokeOutline(cr, 3, edge);
 
   std::vector<double> nearTrees{60, 250, 420, 610, 760, 900};
@@ -174,21 +166,21 @@ void DrawHills(cairo_t* cr) {
     const double size = rng.Range(52, 70);
     Wrapped(cr, WIDTH, 0, [&]() {
       if (static_cast<int>(tx) % 4 == 2) {
-        PineTree(cr, tx, nearRidge(tx) + 10, size * 1.6);
+        PineTree(cr, d, tx, nearRidge(tx) + 10, size * 1.6);
       } else {
-        RoundTree(cr, tx, nearRidge(tx) + 10, size, GRASS.Mix(GRASS_LIGHT, 0.4), TREE);
+        RoundTree(cr, d, tx, nearRidge(tx) + 10, size, d.grass.Mix(d.grassLight, 0.4), d.tree);
       }
     });
   }
   RidgePath(cr, nearRidge, HEIGHT);
-  FillVertical(cr, 300, HEIGHT, HILL, HILL_DARK);
+  FillVertical(cr, 300, HEIGHT, d.hill, d.hillDark);
   {
     SavedState state(cr);
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
     // Sunlit rim along the crest.
     RidgeLine(cr, [&](double x) { return nearRidge(x) + 6; });
-    SetColour(cr, GRASS_LIGHT.WithAlpha(0.5));
+    SetColour(cr, d.grassLight.WithAlpha(0.5));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     // Bushes dotted over the slope.
@@ -198,7 +190,7 @@ void DrawHills(cairo_t* cr) {
       const double r = rng.Range(10, 16);
       Wrapped(cr, WIDTH, 0, [&]() {
         PaintBlob(cr, {{bx - r * 0.8, by, r * 0.8}, {bx, by - r * 0.4, r}, {bx + r * 0.8, by, r * 0.75}}, by - r * 1.4,
-                  by + r, GRASS.Mix(GRASS_LIGHT, 0.3), HILL_DARK, edge, 2.5);
+                  by + r, d.grass.Mix(d.grassLight, 0.3), d.hillDark, edge, 2.5);
       });
     }
   }
@@ -208,105 +200,12 @@ void DrawHills(cairo_t* cr) {
   StrokeOutline(cr, 3, edge);
 }
 
-struct Spike {
-  double x;
-  double width;
-  double length;
-};
-
-// Stalactites hang from the ceiling (down = +1); stalagmites rise from the floor (down = -1).
-void SpikeRow(cairo_t* cr, const std::vector<Spike>& spikes, double root, double down) {
-  for (const Spike& s : spikes) {
-    Wrapped(cr, WIDTH, 0, [&]() {
-      const double tip = root + down * s.length;
-      cairo_move_to(cr, s.x - s.width / 2, root - down * 10);
-      cairo_curve_to(cr, s.x - s.width * 0.35, root + down * s.length * 0.4, s.x - 4, tip - down * 12, s.x, tip);
-      cairo_curve_to(cr, s.x + 4, tip - down * 12, s.x + s.width * 0.35, root + down * s.length * 0.4,
-                     s.x + s.width / 2, root - down * 10);
-      cairo_close_path(cr);
-    });
-  }
-}
-
-void DrawCaveRocks(cairo_t* cr) {
-  Rng rng("bg_cave_rocks");
-  const Rgba edge = OUTLINE;
-  auto ceiling = [](double x) { return 46 + 14 * Wave(x, 3, 0.2) + 7 * Wave(x, 8, 1.4); };
-  auto floor = [](double x) { return 452 + 16 * Wave(x, 2, 2.2) + 8 * Wave(x, 9, 0.8); };
-
-  std::vector<Spike> hanging;
-  for (double x = 20; x < WIDTH; x += rng.Range(50, 95)) {
-    hanging.push_back({x, rng.Range(28, 56), rng.Range(50, 150)});
-  }
-  std::vector<Spike> rising;
-  for (double x = 50; x < WIDTH; x += rng.Range(110, 190)) {
-    rising.push_back({x, rng.Range(36, 60), rng.Range(40, 100)});
-  }
-
-  // Ceiling mass with its stalactites.
+// A low evening sun in its own haze; the backdrop hangs it between sky and mountains.
+void DrawDuskSun(cairo_t* cr) {
+  Glow(cr, 160, 160, 158, Hex(0xffb36b, 0.55));
+  CirclePath(cr, 160, 160, 62);
+  FillRadial(cr, 150, 148, 70, Hex(0xfff1c4), Hex(0xffa257));
   cairo_new_path(cr);
-  cairo_move_to(cr, -4, -4);
-  for (double x = -4; x <= WIDTH + 4; x += 2) {
-    cairo_line_to(cr, x, ceiling(x));
-  }
-  cairo_line_to(cr, WIDTH + 4, -4);
-  cairo_close_path(cr);
-  SpikeRow(cr, hanging, 0, 1);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  FillVertical(cr, 0, 200, CAVE_ROCK_DARK, CAVE_ROCK);
-  StrokeOutline(cr, 4, edge);
-  // Roots of the stalactites blend into the ceiling: paint the ceiling again over the joints.
-  cairo_new_path(cr);
-  cairo_move_to(cr, -4, -4);
-  for (double x = -4; x <= WIDTH + 4; x += 2) {
-    cairo_line_to(cr, x, ceiling(x) - 2);
-  }
-  cairo_line_to(cr, WIDTH + 4, -4);
-  cairo_close_path(cr);
-  FillVertical(cr, 0, 200, CAVE_ROCK_DARK, CAVE_ROCK);
-  cairo_new_path(cr);
-  RidgeLine(cr, [&](double x) { return ceiling(x) + 1; });
-  StrokeOutline(cr, 4, edge);
-  // Rim light on the left edge of each stalactite that reaches below the ceiling.
-  {
-    SavedState state(cr);
-    cairo_new_path(cr);
-    SpikeRow(cr, hanging, 0, 1);
-    cairo_clip(cr);
-    for (const Spike& s : hanging) {
-      if (s.length < ceiling(s.x) + 24) {
-        continue;
-      }
-      Wrapped(cr, WIDTH, 0, [&]() {
-        cairo_move_to(cr, s.x - s.width * 0.3, ceiling(s.x) + 4);
-        cairo_curve_to(cr, s.x - s.width * 0.2, s.length * 0.5, s.x - 6, s.length - 16, s.x - 2, s.length - 6);
-      });
-    }
-    SetColour(cr, CAVE_ROCK_LIGHT.WithAlpha(0.9));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-  }
-  // Floor with boulders and stalagmites.
-  SpikeRow(cr, rising, HEIGHT - 40, -1);
-  FillVertical(cr, HEIGHT - 150, HEIGHT, CAVE_ROCK, CAVE_ROCK_DARK);
-  StrokeOutline(cr, 4, edge);
-  for (int i = 0; i < 7; ++i) {
-    const double bx = rng.Range(0, WIDTH);
-    const double r = rng.Range(22, 40);
-    Wrapped(cr, WIDTH, 0, [&]() {
-      EllipsePath(cr, bx, floor(bx) - r * 0.35, r * 1.3, r);
-      FillVertical(cr, floor(bx) - r * 1.4, floor(bx) + r, CAVE_ROCK_LIGHT, CAVE_ROCK_DARK);
-      StrokeOutline(cr, 4, edge);
-    });
-  }
-  RidgePath(cr, floor, HEIGHT);
-  FillVertical(cr, 420, HEIGHT, CAVE_ROCK, CAVE_ROCK_DARK);
-  StrokeOutline(cr, 4, edge);
-  cairo_new_path(cr);
-  RidgeLine(cr, [&](double x) { return floor(x) + 5; });
-  SetColour(cr, CAVE_ROCK_LIGHT.WithAlpha(0.8));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
 }
 
 void DrawCloud(cairo_t* cr, const std::vector<Disc>& puffs, double top, double bottom) {
@@ -340,28 +239,28 @@ void DrawCloudBand(cairo_t* cr) {
   }
 }
 
-SpriteDesc Layer(const char* name, DrawFn draw) {
-  SpriteDesc desc;
-  desc.name = name;
-  desc.width = static_cast<int>(WIDTH);
-  desc.height = static_cast<int>(HEIGHT);
-  desc.pixelsPerUnit = 64;
-  desc.pivot = {0.5, 0.0};
-  desc.draw = std::move(draw);
-  return desc;
-}
-
 void RegisterBackgrounds(ArtBook& book) {
   SpriteDesc sky;
   sky.name = "sky_gradient";
   sky.width = 64;
   sky.height = static_cast<int>(HEIGHT);
   sky.pixelsPerUnit = 64;
-  sky.draw = DrawSky;
+  sky.draw = [](cairo_t* cr) { DrawSky(cr, DAY); };
   book.Add(sky);
-  book.Add(Layer("bg_mountains", DrawMountains));
-  book.Add(Layer("bg_hills", DrawHills));
-  book.Add(Layer("bg_cave_rocks", DrawCaveRocks));
+  book.Add(Layer("bg_mountains", [](cairo_t* cr) { DrawMountains(cr, DAY); }));
+  book.Add(Layer("bg_hills", [](cairo_t* cr) { DrawHills(cr, DAY); }));
+  sky.name = "sky_dusk";
+  sky.draw = [](cairo_t* cr) { DrawSky(cr, DUSK); };
+  book.Add(sky);
+  book.Add(Layer("bg_dusk_mountains", [](cairo_t* cr) { DrawMountains(cr, DUSK); }));
+  book.Add(Layer("bg_dusk_hills", [](cairo_t* cr) { DrawHills(cr, DUSK); }));
+  SpriteDesc sun;
+  sun.name = "bg_dusk_sun";
+  sun.width = 320;
+  sun.height = 320;
+  sun.pixelsPerUnit = LAYER_PIXELS_PER_UNIT;
+  sun.draw = DrawDuskSun;
+  book.Add(sun);
 
   SpriteDesc cloud;
   cloud.name = "cloud_1";

@@ -83,7 +83,8 @@ void Audio::StartMusic(std::string_view name, float fadeSeconds) {
   const SoundClip* clip = name.empty() ? nullptr : Find(name);
   if (!name.empty() && !clip) return;
   music_ = std::string(name);
-  mixer_.PlayMusic(clip, fadeSeconds);
+  std::string error;
+  if (!mixer_.PlayMusic(clip, fadeSeconds, &error) && log_) log_->Write("Audio: " + error);
 }
 
 void Audio::SetListener(Vec2 position, float halfWidth) { listener_ = Listener{position, halfWidth}; }
@@ -100,6 +101,7 @@ void Audio::SetVolumes(int musicPercent, int effectsPercent) {
 void Audio::Update(float timeScale, bool focusLost) {
   mixer_.SetWorldPaused(timeScale <= 0, PAUSED_MUSIC);
   mixer_.SetAllPaused(focusLost);
+  mixer_.FillStreams();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -18,7 +19,10 @@ void Mixer::Glide::Step(float amount) {
   if (value > target) value = std::max(target, value - amount);
 }
 
-Mixer::Mixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : RATE) { voices_.reserve(MAX_VOICES + 2); }
+Mixer::Mixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : RATE) {
+  voices_.reserve(MAX_VOICES + 2);
+  finishedStreams_.reserve(MAX_VOICES);
+}
 
 void Mixer::Start(const SoundClip& clip, AudioBus bus, float left, float right, float pitch) {
   if (clip.samples.empty()) return;
@@ -41,9 +45,16 @@ void Mixer::Start(const SoundClip& clip, AudioBus bus, float left, float right, 
   voices_.push_back(v);
 }
 
-void Mixer::PlayMusic(const SoundClip* clip, float fadeSeconds) {
+bool Mixer::PlayMusic(const SoundClip* clip, float fadeSeconds, std::string* error) {
+  std::shared_ptr<MusicStream> stream;
+  if (clip && clip->stream && clip != music()) {
+    // Opened and read ahead before the voice starts, outside the lock.
+    stream = MusicStream::Open(*clip->stream, error);
+    if (!stream) return false;
+    stream->Fill();
+  }
   std::lock_guard lock(mutex_);
-  if (clip == music_) return;
+  if (clip == music_) return true;
   const float step = fadeSeconds > 0 ? 1.0f / (fadeSeconds * static_cast<float>(outputRate_)) : 1.0f;
   for (Voice& v : voices_) {
     if (v.bus != AudioBus::MUSIC) continue;
@@ -51,16 +62,35 @@ void Mixer::PlayMusic(const SoundClip* clip, float fadeSeconds) {
     v.fadeStep = step;
   }
   music_ = clip;
-  if (!clip || clip->samples.empty()) return;
+  if (!clip || (clip->samples.empty() && !stream)) return true;
   Voice v;
   v.clip = clip;
+  v.stream = std::move(stream);
   v.step = static_cast<double>(clip->sampleRate) / outputRate_;
   v.bus = AudioBus::MUSIC;
   v.fade = fadeSeconds > 0 ? 0.0f : 1.0f;
   v.fadeTarget = 1;
   v.fadeStep = step;
   v.order = ++started_;
-  voices_.push_back(v);
+  voices_.push_back(std::move(v));
+  return true;
+}
+
+void Mixer::FillStreams() {
+  std::array<std::shared_ptr<MusicStream>, MAX_VOICES + 2> streams;
+  std::vector<std::shared_ptr<MusicStream>> finished;
+  {
+    std::lock_guard lock(mutex_);
+    size_t n = 0;
+    for (const Voice& v : voices_)
+      if (v.stream && n < streams.size()) streams[n++] = v.stream;
+    if (!finishedStreams_.empty()) {
+      finished.reserve(finishedStreams_.capacity());
+      finished.swap(finishedStreams_);
+    }
+  }
+  for (const auto& stream : streams)
+    if (stream) stream->Fill();
 }
 
 void Mixer::SetVolumes(float music, float effects) {
@@ -112,6 +142,9 @@ void Mixer::Mix(float* stereo, int frames) {
     bool finished = false;
     MixVoice(voices_[i], stereo, frames, gain, finished);
     if (finished) {
+      // Closing a file is no work for the sound thread: the game's frame does it.
+      if (voices_[i].stream && finishedStreams_.size() < finishedStreams_.capacity())
+        finishedStreams_.push_back(std::move(voices_[i].stream));
       voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
       ++i;
@@ -127,8 +160,10 @@ void Mixer::Mix(float* stereo, int frames) {
 void Mixer::MixVoice(Voice& v, float* stereo, int frames, const std::array<float, 3>& busGain, bool& finished) {
   // A paused world sound holds its place.
   if (v.bus == AudioBus::WORLD && worldPause_.value <= 0) return;
-  const std::vector<float>& s = v.clip->samples;
-  const double length = static_cast<double>(s.size());
+  const std::vector<int16_t>& s = v.clip->samples;
+  MusicStream* stream = v.stream.get();
+  // A stream goes round by itself; its position never wraps.
+  const double length = stream ? std::numeric_limits<double>::infinity() : static_cast<double>(s.size());
   const bool loop = v.clip->loop;
   const float bus = busGain[Index(v.bus)];
   const float left = v.left;
@@ -141,10 +176,18 @@ void Mixer::MixVoice(Voice& v, float* stereo, int frames, const std::array<float
       }
       v.position -= length;
     }
-    const size_t at = static_cast<size_t>(v.position);
+    const auto at = static_cast<uint64_t>(v.position);
     const float frac = static_cast<float>(v.position - static_cast<double>(at));
-    const size_t next = at + 1 < s.size() ? at + 1 : (loop ? 0 : at);
-    float sample = (s[at] + (s[next] - s[at]) * frac) * bus;
+    float here = 0;
+    float next = 0;
+    if (stream) {
+      here = SoundClip::ToFloat(stream->At(at));
+      next = SoundClip::ToFloat(stream->At(at + 1));
+    } else {
+      here = SoundClip::ToFloat(s[at]);
+      next = SoundClip::ToFloat(s[at + 1 < s.size() ? at + 1 : (loop ? 0 : at)]);
+    }
+    float sample = (here + (next - here) * frac) * bus;
     v.position += v.step;
     // Only music fades; everything else skips this.
     if (v.fade != v.fadeTarget) {
@@ -159,6 +202,7 @@ void Mixer::MixVoice(Voice& v, float* stereo, int frames, const std::array<float
     stereo[2 * i] += sample * left;
     stereo[2 * i + 1] += sample * right;
   }
+  if (stream) stream->Taken(static_cast<uint64_t>(v.position));
 }
 
 }  // namespace platform

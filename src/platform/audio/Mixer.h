@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "platform/audio/MusicStream.h"
 #include "platform/audio/SoundClip.h"
 
 namespace platform {
@@ -29,8 +32,12 @@ class Mixer {
   // sound makes room.
   void Start(const SoundClip& clip, AudioBus bus, float left, float right, float pitch = 1);
   // Crossfades from whatever music plays to this clip (nullptr: fades to silence).
-  // The same clip again keeps playing where it is.
-  void PlayMusic(const SoundClip* clip, float fadeSeconds);
+  // The same clip again keeps playing where it is. A clip with a stream plays from its
+  // file; false when that cannot be opened (error set).
+  bool PlayMusic(const SoundClip* clip, float fadeSeconds, std::string* error = nullptr);
+  // From the game's frame: streamed music reads ahead, and the streams of voices that
+  // finished are closed here rather than on the sound thread.
+  void FillStreams();
   // 0..1 for the music and for every effect.
   void SetVolumes(float music, float effects);
   // Time scale 0: world sounds hold where they are and the music drops to `duck`.
@@ -56,6 +63,8 @@ class Mixer {
     float fadeTarget = 1;
     float fadeStep = 0;
     uint64_t order = 0;
+    // Streamed music: position counts frames on past the end of the file.
+    std::shared_ptr<MusicStream> stream;
   };
   // A gain that glides towards its target.
   struct Glide {
@@ -76,6 +85,7 @@ class Mixer {
   Glide musicDuck_;
   Glide allPause_;
   const SoundClip* music_ = nullptr;
+  std::vector<std::shared_ptr<MusicStream>> finishedStreams_;
 };
 
 }  // namespace platform

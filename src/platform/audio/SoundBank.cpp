@@ -7,7 +7,7 @@
 
 namespace platform {
 
-std::vector<std::string> SoundBank::Load(const std::filesystem::path& folder) {
+std::vector<std::string> SoundBank::Load(const std::filesystem::path& folder, bool samples) {
   const std::filesystem::path indexPath = folder / "sounds.json";
   std::ifstream in(indexPath);
   if (!in) return {indexPath.string() + ": cannot be opened"};
@@ -26,13 +26,25 @@ std::vector<std::string> SoundBank::Load(const std::filesystem::path& folder) {
       continue;
     }
     std::string error;
-    auto clip = WavReader::ReadFile((folder / file).string(), &error);
+    const std::string path = (folder / file).string();
+    const bool loop = entry.value("loop", false);
+    std::optional<SoundClip> clip;
+    if (loop) {
+      // Music plays from its file; only where its sound lies is kept.
+      if (std::optional<WavLayout> layout = WavReader::ReadLayout(path, &error)) {
+        clip.emplace();
+        clip->sampleRate = layout->sampleRate;
+        if (samples) clip->stream = std::move(layout);
+      }
+    } else {
+      clip = WavReader::ReadFile(path, &error, samples);
+    }
     if (!clip) {
-      problems.push_back((folder / file).string() + ": " + error);
+      problems.push_back(path + ": " + error);
       continue;
     }
     clip->name = name;
-    clip->loop = entry.value("loop", false);
+    clip->loop = loop;
     Add(std::move(*clip));
   }
   return problems;

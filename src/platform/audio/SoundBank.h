@@ -12,11 +12,14 @@
 namespace platform {
 
 // Every baked sound by name, loaded from the synthesiser's sounds.json index and the
-// WAV files beside it. Clips stay put for the bank's life, so the mixer can point at them.
+// WAV files beside it. Effects are held decoded; music (the looping entries) plays from
+// its file (MusicStream). Clips stay put for the bank's life, so the mixer can point at them.
 class SoundBank {
  public:
-  // Returns one line per problem; the sounds that did load stay usable.
-  std::vector<std::string> Load(const std::filesystem::path& folder);
+  // Returns one line per problem; the sounds that did load stay usable. With samples
+  // false every file is still checked, but the clips come without their samples: a run
+  // that plays nothing needs only their names.
+  std::vector<std::string> Load(const std::filesystem::path& folder, bool samples = true);
   void Add(SoundClip clip);
   const SoundClip* Find(std::string_view name) const;
   size_t size() const { return clips_.size(); }

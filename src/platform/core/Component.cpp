@@ -12,9 +12,14 @@ Scene& Component::scene() const { return owner_->scene(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
+void Component::NoteChanged() const {
+  if (owner_) owner_->NoteChanged();
+}
+
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  NoteChanged();
   if (!owner_ || !owner_->attached_ || !owner_->activeInHierarchy()) return;
   if (value) {
     owner_->scene().EnableComponent(*this);

@@ -23,6 +23,9 @@ class Component : public Object {
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
   bool awoken() const { return awoken_; }
+  // Tells the scene's observers that what this component shows or occupies changed
+  // (a sprite setter, a body's type): see SceneObserver.
+  void NoteChanged() const;
 
   // Once, the first time the object is active in the hierarchy.
   virtual void Awake() {}

@@ -1,9 +1,9 @@
 #include "platform/core/FieldTraits.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "platform/core/ContentRange.h"
+#include "platform/core/FloatText.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -17,10 +17,8 @@ GameObject* LoadContext::Resolve(const std::string& path) const {
 
 Json FloatToJson(float value) {
   if (!std::isfinite(value)) return nullptr;
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  *result.ptr = '\0';
-  return std::strtod(buffer, nullptr);
+  // The float's shortest text, read as a double, so the dump shows 0.1 rather than 0.100000001.
+  return std::strtod(FloatText(value).c_str(), nullptr);
 }
 
 std::string NotAMember(const Json& value, const int64_t* members, size_t count) {

@@ -21,6 +21,7 @@ void GameObject::RefreshActiveInHierarchy() {
   const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  NoteChanged();
   if (attached_) {
     if (now) {
       scene_->OnBecameActive(*this);
@@ -33,11 +34,14 @@ void GameObject::RefreshActiveInHierarchy() {
   for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
 }
 
+void GameObject::NoteChanged() { scene_->NoteChanged(*this); }
+
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref.owner_ = this;
   components_.push_back(std::move(component));
   scene_->RegisterComponent(ref);
+  NoteChanged();
   if (attached_ && activeInHierarchy_) {
     ref.awoken_ = true;
     ref.Awake();

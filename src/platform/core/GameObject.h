@@ -79,6 +79,8 @@ class GameObject : public Object {
   }
   // Takes ownership; wakes the component at once when the object is active.
   Component& AttachComponent(std::unique_ptr<Component> component);
+  // Tells the scene's observers that something they may cache about this object changed.
+  void NoteChanged();
 
  private:
   friend class Scene;

@@ -49,6 +49,17 @@ Scene::Scene(Context context) {
 Scene::~Scene() {
   Clear();
   physics_.reset();
+  const auto observers = observers_;
+  observers_.clear();
+  for (SceneObserver* observer : observers) observer->SceneDestroyed(*this);
+}
+
+void Scene::AddObserver(SceneObserver& observer) {
+  if (std::find(observers_.begin(), observers_.end(), &observer) == observers_.end()) observers_.push_back(&observer);
+}
+
+void Scene::RemoveObserver(SceneObserver& observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer), observers_.end());
 }
 
 void Scene::SetPhysics(std::unique_ptr<PhysicsWorld> physics) { physics_ = std::move(physics); }
@@ -70,6 +81,8 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   } else {
     ref.attached_ = true;
   }
+  NoteHierarchyChanged();
+  NoteChanged(ref);
   return ref;
 }
 
@@ -191,6 +204,7 @@ void Scene::DestroyComponentNow(Component& component) {
   auto& list = owner.components_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
              list.end());
+  NoteChanged(owner);
 }
 
 void Scene::DestroyNow(GameObject& object) {
@@ -208,8 +222,10 @@ void Scene::DestroyNow(GameObject& object) {
   auto& siblings = object.transform().SiblingList();
   siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform()), siblings.end());
   object.transform().parent_ = nullptr;
+  NoteHierarchyChanged();
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* node = *it;
+    for (SceneObserver* observer : observers_) observer->ObjectDestroyed(*node);
     for (auto& c : node->components_) {
       if (c->IsBehaviour()) {
         behaviours_[static_cast<Behaviour&>(*c).listIndex_] = nullptr;

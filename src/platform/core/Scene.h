@@ -12,6 +12,7 @@
 #include "platform/core/PhysicsWorld.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routines.h"
+#include "platform/core/SceneObserver.h"
 #include "platform/core/Services.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
@@ -92,6 +93,16 @@ class Scene {
   bool reloadRequested() const { return reloadRequested_; }
   void SetReloadHandler(std::function<void(Scene&)> handler) { reloadHandler_ = std::move(handler); }
 
+  // Observers hear of every change to objects (see SceneObserver); the scene does not own them.
+  void AddObserver(SceneObserver& observer);
+  void RemoveObserver(SceneObserver& observer);
+  void NoteChanged(GameObject& object) {
+    for (SceneObserver* observer : observers_) observer->ObjectChanged(object);
+  }
+  // Counts changes of hierarchy order: objects made or destroyed, parents and sibling places.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void NoteHierarchyChanged() { ++hierarchyVersion_; }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -133,6 +144,8 @@ class Scene {
   int buildDepth_ = 0;
   bool reloadRequested_ = false;
   std::function<void(Scene&)> reloadHandler_;
+  std::vector<SceneObserver*> observers_;
+  uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace platform

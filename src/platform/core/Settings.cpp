@@ -192,6 +192,7 @@ void Settings::Save() {
   const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   if (AtomicFile::Replace(*folder_, FILE_NAME, text, error)) {
     unsaved_ = false;
+    if (onSaved_) onSaved_();
   } else if (log_) {
     log_->Warn("Could not write settings file " + filePath()->string() + ": " + error);
   }

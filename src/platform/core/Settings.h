@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ class Settings {
   void Reload();
 
   std::optional<std::filesystem::path> filePath() const;
+  // Runs after every write that reached the file (the browser then copies the save
+  // folder into its own storage).
+  void SetSavedHandler(std::function<void()> handler) { onSaved_ = std::move(handler); }
   // Empty while progress is saved; otherwise one sentence for the player saying why not.
   const std::string& notSavingReason() const { return notSaving_; }
 
@@ -64,6 +68,7 @@ class Settings {
   int batchDepth_ = 0;
   bool unsaved_ = false;
   std::string notSaving_;
+  std::function<void()> onSaved_;
 };
 
 }  // namespace platform

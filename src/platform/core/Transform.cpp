@@ -29,16 +29,19 @@ float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
 void Transform::SetLocalPosition(Vec3 p) {
   localPosition_ = p;
   localVersion_ = NextVersion();
+  NoteChanged();
 }
 
 void Transform::SetLocalRotation(float degrees) {
   localRotation_ = degrees;
   localVersion_ = NextVersion();
+  NoteChanged();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
   localScale_ = s;
   localVersion_ = NextVersion();
+  NoteChanged();
 }
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
@@ -108,6 +111,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
   }
   localVersion_ = NextVersion();
+  gameObject().scene().NoteHierarchyChanged();
+  NoteChanged();
   gameObject().RefreshActiveInHierarchy();
 }
 
@@ -121,6 +126,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   const auto clamped = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(clamped), this);
+  gameObject().scene().NoteHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }

@@ -4,6 +4,7 @@
 #include "platform/data/LevelRoot.h"
 #include "platform/data/Marker.h"
 #include "platform/data/TileLayer.h"
+#include "platform/data/TiledBox.h"
 
 namespace platform {
 
@@ -11,6 +12,7 @@ void RegisterDataTypes(TypeRegistry& registry) {
   registry.Add<Marker>("Marker");
   registry.Add<LevelRoot>("LevelRoot");
   registry.Add<TileLayer>("TileLayer");
+  registry.Add<TiledBox>("TiledBox");
 }
 
 }  // namespace platform

@@ -339,6 +339,24 @@ Vec2 TiledMapReader::ToWorld(const Map& map, double x, double y) {
   return {static_cast<float>(x / map.tileWidth), static_cast<float>(map.height - y / map.tileHeight)};
 }
 
+// A prefab with a TiledBox takes its box collider's size from the rectangle, in tiles.
+void TiledMapReader::FitBoxToRectangle(ObjectPlan& plan, double width, double height) {
+  const auto has = [&](const char* type) {
+    return std::any_of(plan.components.begin(), plan.components.end(),
+                       [&](const ComponentPlan& c) { return c.type == type; });
+  };
+  if (!has("TiledBox")) return;
+  for (ComponentPlan& component : plan.components) {
+    if (component.type != "BoxCollider") continue;
+    FieldPlan size;
+    size.name = "size";
+    size.value = Json::array({width, height});
+    size.file = plan.file;
+    size.trusted = true;
+    component.SetField(std::move(size));
+  }
+}
+
 void TiledMapReader::ReadObject(const Json& object, Map& map, LayerState state) {
   if (!object.is_object()) {
     Fault(map, "an object entry is not an object");
@@ -422,6 +440,7 @@ void TiledMapReader::ReadObject(const Json& object, Map& map, LayerState state) 
     cx = w / 2;
     cy = tileObject ? -h / 2 : h / 2;
   }
+  if (!point && !tileObject && w > 0 && h > 0) FitBoxToRectangle(plan, w / map.tileWidth, h / map.tileHeight);
   const double radians = turn * 3.14159265358979323846 / 180.0;
   const double px = x + cx * std::cos(radians) - cy * std::sin(radians);
   const double py = y + cx * std::sin(radians) + cy * std::cos(radians);

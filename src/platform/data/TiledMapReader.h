@@ -65,6 +65,7 @@ class TiledMapReader {
   void ReadLayers(const Json& list, Map& map, LayerState state, int depth);
   void ReadTileLayer(const Json& layer, const std::string& name, Map& map, LayerState state);
   void ReadObject(const Json& object, Map& map, LayerState state);
+  static void FitBoxToRectangle(ObjectPlan& plan, double width, double height);
   void CheckReferences(Map& map);
   // Adds count objects to the level's total; false (with one fault) past the limit.
   bool CountObjects(Map& map, size_t count);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/FloatText.h"
 #include "platform/core/Printable.h"
 #include "platform/input/KeyNames.h"
 
@@ -107,8 +108,7 @@ std::string ParseLine(std::string_view line, ScriptEvent& event) {
     if (words.size() != 3) return "expected: FRAME joystick X (X from -1 to 1)";
     float value = 0;
     const std::string_view word = words[2];
-    const auto [valueEnd, valueStatus] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (valueStatus != std::errc() || valueEnd != word.data() + word.size() || !std::isfinite(value)) {
+    if (!platform::ParseFloat(word, value) || !std::isfinite(value)) {
       return "bad joystick value " + Quote(word) + " (expected a number from -1 to 1)";
     }
     if (value < -1 || value > 1) return "joystick value " + Quote(word) + " is outside -1 to 1";

@@ -70,6 +70,7 @@ void Body::OnDisable() {
 void Body::SetBodyType(BodyType type) {
   if (type != BodyType::KINEMATIC && type != BodyType::STATIC) type = BodyType::DYNAMIC;
   type_ = type;
+  NoteChanged();
   if (!body_) return;
   body_->SetType(ToB2(type));
   body_->SetAwake(true);

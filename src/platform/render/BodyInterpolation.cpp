@@ -18,4 +18,13 @@ DrawShift BodyInterpolation::ShiftOf(const GameObject& object, float alpha) cons
   return {};
 }
 
+bool BodyInterpolation::MayShift(const GameObject& object) const {
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    for (const Body* body : t->gameObject().GetComponents<Body>()) {
+      if (body->bodyType() != BodyType::STATIC) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace platform

@@ -9,6 +9,9 @@ namespace platform {
 class BodyInterpolation final : public DrawInterpolation {
  public:
   DrawShift ShiftOf(const GameObject& object, float alpha) const override;
+  // Whether any body on the object or an ancestor is not static (enabled or not, so
+  // turning one on needs no notice; a body's type change notes one).
+  bool MayShift(const GameObject& object) const override;
 };
 
 }  // namespace platform

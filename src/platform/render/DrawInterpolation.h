@@ -16,6 +16,9 @@ class DrawInterpolation {
   // alpha is the clock's share of the way from the last step to the next (0..1).
   // The identity for objects that no body moves.
   virtual DrawShift ShiftOf(const GameObject& object, float alpha) const = 0;
+  // False only when ShiftOf is the identity for this object until it or an ancestor
+  // notes a change (see SceneObserver); the draw pass then files it in its spatial index.
+  virtual bool MayShift(const GameObject&) const { return true; }
 };
 
 }  // namespace platform

@@ -30,42 +30,38 @@ float SortableDepth(float z) { return std::isnan(z) ? 0.0f : z; }
 void DrawPass::Draw(const Scene& scene) {
   stats_ = {};
   if (const SpriteAtlas* atlas = scene.services().Get<SpriteAtlas>()) device_.UseAtlas(*atlas);
-  Collect(scene);
+  alpha_ = scene.time().physicsAlpha;
+  interpolation_ = scene.services().Get<DrawInterpolation>();
+  if (!interpolation_ && Physics::Of(scene)) interpolation_ = &bodyInterpolation_;
+  cameras_.clear();
+  if (gather_ == Gather::WALK) {
+    Walk(scene);
+  } else {
+    index_.Update(scene, interpolation_);
+    for (const DrawIndex::CameraEntry& entry : index_.cameras()) {
+      if (entry.object->activeInHierarchy() && entry.camera->enabled()) {
+        cameras_.push_back({entry.camera, index_.OrderOf(entry.record), entry.slot});
+      }
+    }
+  }
+  std::sort(cameras_.begin(), cameras_.end(), [](const CameraKey& a, const CameraKey& b) {
+    const float da = SortableDepth(a.camera->depth);
+    const float db = SortableDepth(b.camera->depth);
+    if (da != db) return da < db;
+    if (a.hierarchyIndex != b.hierarchyIndex) return a.hierarchyIndex < b.hierarchyIndex;
+    return a.slot < b.slot;
+  });
 
   if (cameras_.empty()) device_.Clear(emptyColor_);
-  for (const Camera* camera : cameras_) DrawCamera(*camera);
+  for (const CameraKey& key : cameras_) DrawCamera(*key.camera);
   stats_.cameras = static_cast<int>(cameras_.size());
   if (overlay_) overlay_(device_);
 }
 
-void DrawPass::Collect(const Scene& scene) {
-  items_.clear();
-  cameras_.clear();
+void DrawPass::Walk(const Scene& scene) {
+  walked_.clear();
   nextIndex_ = 0;
-  alpha_ = scene.time().physicsAlpha;
-  interpolation_ = scene.services().Get<DrawInterpolation>();
-  if (!interpolation_ && Physics::Of(scene)) interpolation_ = &bodyInterpolation_;
   for (Transform* root : scene.roots()) Visit(root->gameObject());
-
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const Camera* a, const Camera* b) { return SortableDepth(a->depth) < SortableDepth(b->depth); });
-}
-
-const DrawPass::KnownKind& DrawPass::KindOf(const Component& component) {
-  const std::type_info* type = &typeid(component);
-  for (const KnownKind& known : kinds_) {
-    if (known.type == type) return known;
-  }
-  KnownKind known{type};
-  if (dynamic_cast<const Camera*>(&component)) {
-    known.kind = Kind::CAMERA;
-  } else if (const auto* drawable = dynamic_cast<const Drawable*>(&component)) {
-    known.kind = Kind::DRAWABLE;
-    known.drawableOffset =
-        reinterpret_cast<const char*>(drawable) - reinterpret_cast<const char*>(static_cast<const void*>(&component));
-  }
-  kinds_.push_back(known);
-  return kinds_.back();
 }
 
 void DrawPass::Visit(GameObject& object) {
@@ -73,17 +69,16 @@ void DrawPass::Visit(GameObject& object) {
   const uint32_t index = nextIndex_++;
   bool shiftKnown = false;
   DrawShift shift;
-  for (const auto& component : object.components()) {
-    if (!component->enabled()) continue;
-    const KnownKind& known = KindOf(*component);
-    if (known.kind == Kind::OTHER) continue;
-    if (known.kind == Kind::CAMERA) {
-      cameras_.push_back(static_cast<const Camera*>(component.get()));
+  const auto& components = object.components();
+  for (uint32_t slot = 0; slot < components.size(); ++slot) {
+    const Component& component = *components[slot];
+    if (!component.enabled()) continue;
+    if (const Camera* camera = kinds_.AsCamera(component)) {
+      cameras_.push_back({camera, index, slot});
       continue;
     }
-    const auto* drawable = reinterpret_cast<const Drawable*>(
-        reinterpret_cast<const char*>(static_cast<const void*>(component.get())) + known.drawableOffset);
-    Bounds bounds = drawable->bounds();
+    const Drawable* drawable = kinds_.AsDrawable(component);
+    if (!drawable) continue;
     DrawShift itemShift;
     if (interpolation_ && drawable->followsInterpolation()) {
       if (!shiftKnown) {
@@ -91,12 +86,36 @@ void DrawPass::Visit(GameObject& object) {
         shiftKnown = true;
       }
       itemShift = shift;
-      // A step's turn moves a box's edges little; the offset is what matters for culling.
-      bounds.center += Vec3(itemShift.offset);
     }
-    items_.push_back({drawable, bounds, itemShift, object.layer, drawable->drawSortingOrder(), index});
+    walked_.push_back({&object, drawable, itemShift, index, slot});
   }
   for (Transform* child : object.transform().children()) Visit(child->gameObject());
+}
+
+void DrawPass::Consider(const GameObject& object, const Drawable& drawable, const DrawShift& shift,
+                        uint32_t hierarchyIndex, uint32_t slot, const Bounds& visible, const Camera& camera) {
+  if (!camera.SeesLayer(object.layer)) {
+    ++stats_.culled;
+    return;
+  }
+  Bounds bounds = drawable.bounds();
+  // A step's turn moves a box's edges little; the offset is what matters for culling.
+  bounds.center += Vec3(shift.offset);
+  if (!bounds.Intersects2D(visible)) {
+    ++stats_.culled;
+    return;
+  }
+  order_.push_back({SortableDepth(bounds.center.z), drawable.drawSortingOrder(), hierarchyIndex, slot,
+                    static_cast<uint32_t>(items_.size())});
+  items_.push_back({&drawable, bounds, shift});
+}
+
+void DrawPass::GatherFromIndex(const Bounds& visible, const Camera& camera) {
+  index_.ForEachNear(visible, [&](const DrawIndex::Entry& entry) {
+    if (!entry.object->activeInHierarchy() || !entry.component->enabled()) return;
+    const DrawShift shift = entry.mayShift ? interpolation_->ShiftOf(*entry.object, alpha_) : DrawShift{};
+    Consider(*entry.object, *entry.drawable, shift, index_.OrderOf(entry.record), entry.slot, visible, camera);
+  });
 }
 
 void DrawPass::DrawCamera(const Camera& camera) {
@@ -124,19 +143,19 @@ void DrawPass::DrawCamera(const Camera& camera) {
   }
   // Culled first, so the sort only orders what this camera shows.
   order_.clear();
+  items_.clear();
   const Bounds visible = view.visibleArea();
-  for (uint32_t i = 0; i < items_.size(); ++i) {
-    const Item& item = items_[i];
-    if (camera.SeesLayer(item.layer) && item.bounds.Intersects2D(visible)) {
-      order_.push_back({SortableDepth(item.bounds.center.z), item.sortingOrder, item.hierarchyIndex, i});
-    }
+  if (gather_ == Gather::WALK) {
+    for (const Walked& w : walked_)
+      Consider(*w.object, *w.drawable, w.shift, w.hierarchyIndex, w.slot, visible, camera);
+  } else {
+    GatherFromIndex(visible, camera);
   }
-  stats_.culled += static_cast<int>(items_.size() - order_.size());
   std::sort(order_.begin(), order_.end(), [](const SortKey& a, const SortKey& b) {
     if (a.z != b.z) return a.z > b.z;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.hierarchyIndex != b.hierarchyIndex) return a.hierarchyIndex < b.hierarchyIndex;
-    return a.item < b.item;
+    return a.slot < b.slot;
   });
   for (const SortKey& key : order_) {
     const Item& item = items_[key.item];

@@ -3,11 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/render/BodyInterpolation.h"
 #include "platform/render/Bounds.h"
+#include "platform/render/DrawIndex.h"
+#include "platform/render/DrawKinds.h"
 #include "platform/render/DrawShift.h"
 
 namespace platform {
@@ -30,12 +31,16 @@ class DrawPass {
  public:
   struct Stats {
     int cameras = 0;
-    // Drawables drawn, summed over cameras, and those left out by layer or view.
+    // Drawables drawn, summed over cameras, and those looked at and left out by layer
+    // or view (the spatial index skips far chunks without looking).
     int drawn = 0;
     int culled = 0;
   };
+  // How the pass finds what a camera may show: its spatial index of the scene, or a walk
+  // over every object each frame (the plain way, kept to check the index against).
+  enum class Gather { INDEX, WALK };
 
-  explicit DrawPass(RenderDevice& device) : device_(device) {}
+  explicit DrawPass(RenderDevice& device, Gather gather = Gather::INDEX) : device_(device), gather_(gather) {}
 
   void SetOverlay(std::function<void(RenderDevice&)> overlay) { overlay_ = std::move(overlay); }
   // Screen colour when no camera draws (the overlay still does).
@@ -50,40 +55,47 @@ class DrawPass {
     const Drawable* drawable = nullptr;
     Bounds bounds;
     DrawShift shift;
-    int layer = 0;
-    int sortingOrder = 0;
-    uint32_t hierarchyIndex = 0;
   };
-
-  enum class Kind { OTHER, CAMERA, DRAWABLE };
-  // What a component class is to the pass, remembered per class: most components are
-  // neither, and asking the language each time costs more than the rest of the pass.
-  // For drawables it also remembers where the Drawable base sits in the object (a
-  // fixed offset per class, as no drawable inherits it virtually).
-  struct KnownKind {
-    const std::type_info* type = nullptr;
-    Kind kind = Kind::OTHER;
-    std::ptrdiff_t drawableOffset = 0;
-  };
-  const KnownKind& KindOf(const Component& component);
   struct SortKey {
     float z = 0;
     int sortingOrder = 0;
     uint32_t hierarchyIndex = 0;
+    // Place of the component on its object.
+    uint32_t slot = 0;
     uint32_t item = 0;
   };
+  struct CameraKey {
+    const Camera* camera = nullptr;
+    uint32_t hierarchyIndex = 0;
+    uint32_t slot = 0;
+  };
 
-  void Collect(const Scene& scene);
+  void Walk(const Scene& scene);
   void Visit(GameObject& object);
+  void GatherFromIndex(const Bounds& visible, const Camera& camera);
   void DrawCamera(const Camera& camera);
+  // Adds the drawable when the camera shows it.
+  void Consider(const GameObject& object, const Drawable& drawable, const DrawShift& shift, uint32_t hierarchyIndex,
+                uint32_t slot, const Bounds& visible, const Camera& camera);
 
   RenderDevice& device_;
+  Gather gather_;
   std::function<void(RenderDevice&)> overlay_;
   Color emptyColor_{0, 0, 0, 1};
+  // The walk's drawables on active objects, in hierarchy order, for every camera.
+  struct Walked {
+    const GameObject* object = nullptr;
+    const Drawable* drawable = nullptr;
+    DrawShift shift;
+    uint32_t hierarchyIndex = 0;
+    uint32_t slot = 0;
+  };
+  std::vector<Walked> walked_;
   std::vector<Item> items_;
   std::vector<SortKey> order_;
-  std::vector<KnownKind> kinds_;
-  std::vector<const Camera*> cameras_;
+  std::vector<CameraKey> cameras_;
+  DrawKinds kinds_;
+  DrawIndex index_;
   uint32_t nextIndex_ = 0;
   float alpha_ = 0;
   const DrawInterpolation* interpolation_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Math.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/CameraView.h"
@@ -30,6 +32,10 @@ class Drawable {
   virtual void Draw(const DrawContext& context) const = 0;
   // World-space drawings (particles already thrown) stay put when their object moves.
   virtual bool followsInterpolation() const { return true; }
+  // A box that holds bounds() until the object notes a change (see SceneObserver), for
+  // the draw pass's spatial index. None when the bounds move on their own (particles, a
+  // layer that follows the camera): the pass then looks at the drawable every frame.
+  virtual std::optional<Bounds> settledBounds() const { return std::nullopt; }
 };
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 #include "platform/render/RenderDevice.h"
 
+#include <algorithm>
+
 #include "platform/render/Font.h"
 #include "platform/render/NineSlice.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/render/StripScaler.h"
 #include "platform/render/TextLayout.h"
 
 namespace platform {
@@ -36,30 +39,66 @@ std::optional<RectI> RenderDevice::CurrentClip() const {
 
 bool RenderDevice::ClippedAway() const { return !clips_.empty() && clips_.back().Empty(); }
 
+int RenderDevice::AtlasScale() const {
+  if (!ScalesAtlasToScreen()) return ATLAS_SCALE_STEPS;
+  const SizeI screen = ScreenSize();
+  auto steps = [](int shown, int full) { return (shown * ATLAS_SCALE_STEPS + full - 1) / full; };
+  return std::clamp(std::max(steps(screen.width, ATLAS_VIEW.width), steps(screen.height, ATLAS_VIEW.height)),
+                    ATLAS_SCALE_MIN, ATLAS_SCALE_STEPS);
+}
+
 bool RenderDevice::UseAtlas(const SpriteAtlas& atlas) {
-  if (atlas.Revision() == atlasRevision_ && !pageTextures_.empty()) return true;
+  const int scale = AtlasScale();
+  if (atlas.Revision() == atlasRevision_ && !pageTextures_.empty() && scale <= atlasScale_) return true;
   for (TextureId texture : pageTextures_) DestroyTexture(texture);
   pageTextures_.clear();
   pageSizes_.clear();
   bool ok = true;
   for (int i = 0; i < atlas.PageCount(); ++i) {
     const SizeI size = atlas.PageSize(i);
-    TextureId texture = NO_TEXTURE;
-    if (size.width > 0) {
-      // Decoded for this upload only: once the texture holds the pixels they go.
-      std::string why;
-      if (std::optional<Image> page = atlas.DecodePage(i, &why)) {
-        texture = CreateTexture(*page);
-      } else {
-        SetError(why);
-      }
-      ok = ok && texture != NO_TEXTURE;
-    }
+    const TextureId texture = size.width > 0 ? UploadPage(atlas, i, scale) : NO_TEXTURE;
+    atlas.PageUploaded(i);
+    if (size.width > 0) ok = ok && texture != NO_TEXTURE;
     pageTextures_.push_back(texture);
+    // Sprites find their place in 0..1 of the page as baked, whatever the texture's size.
     pageSizes_.push_back(size);
   }
   atlasRevision_ = atlas.Revision();
+  atlasScale_ = scale;
   return ok;
+}
+
+TextureId RenderDevice::UploadPage(const SpriteAtlas& atlas, int page, int scale) {
+  const SizeI size = atlas.PageSize(page);
+  std::string why;
+  if (!UploadsInStrips()) {
+    // Decoded for this upload only: once the texture holds the pixels they go.
+    std::optional<Image> pixels = atlas.DecodePage(page, &why);
+    if (!pixels) SetError(why);
+    return pixels ? CreateTexture(*pixels) : NO_TEXTURE;
+  }
+  // Straight from the file to the texture a strip at a time: the page is never whole in
+  // memory beside its texture.
+  auto scaled = [scale](int side) { return std::max(1, (side * scale + ATLAS_SCALE_STEPS / 2) / ATLAS_SCALE_STEPS); };
+  const SizeI shown = {scaled(size.width), scaled(size.height)};
+  const TextureId texture = CreateBlankTexture(shown);
+  if (texture == NO_TEXTURE) return NO_TEXTURE;
+  // A strip the texture refuses ends the read (and says why in LastError).
+  bool filled = true;
+  auto fill = [&](int top, const Image& strip) { return filled = UpdateTextureRows(texture, top, strip); };
+  bool read = false;
+  if (shown == size) {
+    read = atlas.ReadPage(page, fill, &why);
+  } else {
+    StripScaler scaler(size, shown, fill);
+    read = atlas.ReadPage(
+        page, [&](int, const Image& strip) { return scaler.Add(strip); }, &why);
+    filled = filled && scaler.Finish();
+  }
+  if (read && filled) return texture;
+  DestroyTexture(texture);
+  if (!read) SetError(why);
+  return NO_TEXTURE;
 }
 
 TextureId RenderDevice::PageTexture(int page) const {

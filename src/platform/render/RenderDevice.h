@@ -35,6 +35,15 @@ class RenderDevice {
   virtual bool UpdateTexture(TextureId texture, const Image& image) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
   virtual SizeI TextureSize(TextureId texture) const = 0;
+  // Devices that take a texture's pixels a strip of rows at a time (UseAtlas then
+  // streams atlas pages into a blank texture); the others get whole pictures.
+  virtual bool UploadsInStrips() const { return false; }
+  virtual TextureId CreateBlankTexture(SizeI) { return NO_TEXTURE; }
+  // The strip's rows from row `top` down; the strip is as wide as the texture.
+  virtual bool UpdateTextureRows(TextureId, int /*top*/, const Image& /*strip*/) { return false; }
+  // Devices that filter textures when drawing them smaller: UseAtlas gives them pages
+  // scaled to what the screen shows (see AtlasScale).
+  virtual bool ScalesAtlasToScreen() const { return false; }
 
   // uv is the part of the texture in 0..1 that maps onto the quad's corners;
   // NO_TEXTURE fills the quad with the colour alone.
@@ -53,8 +62,18 @@ class RenderDevice {
   std::optional<RectI> CurrentClip() const;
   bool ClippedAway() const;
 
+  // Pages are baked for the largest view the game is drawn for (1920 x 1080, its
+  // interface's reference size). A smaller screen shows them smaller: devices that
+  // scale the atlas hold them at the screen's share of that, in twelfths, rounded up,
+  // and never under half, where the two bled pixels around each sprite still make one.
+  static constexpr int ATLAS_SCALE_STEPS = 12;
+  static constexpr int ATLAS_SCALE_MIN = 6;
+  static constexpr SizeI ATLAS_VIEW = {1920, 1080};
+  int AtlasScale() const;
+
   // Keeps the atlas' pages as textures. Call again after the atlas changed; when it
-  // has not, nothing is uploaded.
+  // has not, nothing is uploaded, unless the screen grew past what the pages were
+  // scaled for (they never shrink again: a smaller window keeps the sharper pages).
   bool UseAtlas(const SpriteAtlas& atlas);
   TextureId PageTexture(int page) const;
   // The sprite's rectangle in its page's 0..1 coordinates.
@@ -79,7 +98,10 @@ class RenderDevice {
   TextureId FontPageTexture(const Font& font, int page);
 
   std::vector<RectI> clips_;
+  TextureId UploadPage(const SpriteAtlas& atlas, int page, int scale);
+
   std::uint64_t atlasRevision_ = 0;
+  int atlasScale_ = 0;
   std::vector<TextureId> pageTextures_;
   std::vector<SizeI> pageSizes_;
   struct FontPage {

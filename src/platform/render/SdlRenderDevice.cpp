@@ -33,12 +33,18 @@ void SetText(std::string* out, std::string text) {
   if (out) *out = std::move(text);
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& image) {
+SDL_Texture* MakeBlankTexture(SDL_Renderer* renderer, SizeI size) {
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& image) {
+  SDL_Texture* texture = MakeBlankTexture(renderer, image.Size());
+  if (!texture) return nullptr;
   if (SDL_UpdateTexture(texture, nullptr, image.Data(), image.Pitch()) != 0) {
     SDL_DestroyTexture(texture);
     return nullptr;
@@ -118,6 +124,30 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
   TextureId id = nextTexture_++;
   textures_[id] = texture;
   return id;
+}
+
+TextureId SdlRenderDevice::CreateBlankTexture(SizeI size) {
+  SDL_Texture* texture = size.width > 0 && size.height > 0 ? MakeBlankTexture(renderer_, size) : nullptr;
+  if (!texture) {
+    SetError("cannot create a " + std::to_string(size.width) + "x" + std::to_string(size.height) +
+             " texture: " + SDL_GetError());
+    return NO_TEXTURE;
+  }
+  TextureId id = nextTexture_++;
+  textures_[id] = texture;
+  return id;
+}
+
+bool SdlRenderDevice::UpdateTextureRows(TextureId id, int top, const Image& strip) {
+  Flush();
+  SDL_Texture* texture = Find(id);
+  if (!texture || strip.Empty()) return false;
+  const SDL_Rect rows{0, top, strip.Width(), strip.Height()};
+  if (SDL_UpdateTexture(texture, &rows, strip.Data(), strip.Pitch()) != 0) {
+    SetError(std::string("cannot fill a texture: ") + SDL_GetError());
+    return false;
+  }
+  return true;
 }
 
 bool SdlRenderDevice::UpdateTexture(TextureId id, const Image& image) {

@@ -28,6 +28,11 @@ class SdlRenderDevice final : public RenderDevice {
 
   TextureId CreateTexture(const Image& image) override;
   bool UpdateTexture(TextureId texture, const Image& image) override;
+  bool UploadsInStrips() const override { return true; }
+  TextureId CreateBlankTexture(SizeI size) override;
+  bool UpdateTextureRows(TextureId texture, int top, const Image& strip) override;
+  // The software renderer draws texels as they are; scaled pages would only blur it.
+  bool ScalesAtlasToScreen() const override { return !software_; }
   void DestroyTexture(TextureId texture) override;
   SizeI TextureSize(TextureId texture) const override;
 

@@ -87,7 +87,7 @@ void SpriteAnimation::Apply() {
   if (!frames.empty()) {
     if (SpriteRenderer* renderer = Renderer()) {
       const Sprite* frame = frames[static_cast<size_t>(FrameAt(elapsed_))];
-      if (frame) renderer->sprite = frame;
+      if (frame) renderer->SetSprite(frame);
     }
   }
   if (!HasMotion()) return;

@@ -206,29 +206,52 @@ SizeI SpriteAtlas::PageSize(int index) const {
 }
 
 std::optional<Image> SpriteAtlas::DecodePage(int index, std::string* error) const {
+  std::optional<Image> whole;
+  const bool read = ReadPage(
+      index,
+      [&](int top, const Image& strip) {
+        if (top == 0 && strip.Height() == PageSize(index).height) {
+          whole = strip;
+        } else {
+          if (!whole) whole.emplace(strip.Width(), PageSize(index).height);
+          whole->Blit(strip, strip.Bounds(), 0, top);
+        }
+        return true;
+      },
+      error);
+  if (!read) return std::nullopt;
+  return whole;
+}
+
+bool SpriteAtlas::ReadPage(int index, const std::function<bool(int top, const Image& strip)>& take,
+                           std::string* error) const {
   if (index < 0 || index >= PageCount() || pages_[static_cast<std::size_t>(index)].size.width == 0) {
     if (error) *error = "atlas page " + std::to_string(index) + " did not load";
-    return std::nullopt;
+    return false;
   }
   const PageSource& page = pages_[static_cast<std::size_t>(index)];
   if (page.pixels) {
-    if (decodingAhead_) DecodeAhead(index + 1);
-    return *page.pixels;
+    take(0, *page.pixels);
+    return true;
   }
-  DecodedPage decoded;
-  if (page.ahead.valid()) {
-    decoded = page.ahead.get();
-  } else {
-    decoded.image = Image::LoadPng(page.file, &decoded.error);
+  std::shared_ptr<PageStrips> strips = std::move(page.ahead);
+  page.ahead.reset();
+  if (!strips) strips = std::make_shared<PageStrips>(page.file, false, 0);
+  int top = 0;
+  std::string why;
+  while (std::optional<Image> strip = strips->Next(&why)) {
+    // The file changed under the running game; its sprites' rectangles no longer fit it.
+    if (strip->Width() != page.size.width || top + strip->Height() > page.size.height) {
+      why = page.file.string() + ": size changed since the atlas was loaded";
+      break;
+    }
+    if (!take(top, *strip)) return true;
+    top += strip->Height();
   }
-  if (decodingAhead_) DecodeAhead(index + 1);
-  // The file changed under the running game; its sprites' rectangles no longer fit it.
-  if (decoded.image && decoded.image->Size() != page.size) {
-    decoded.image.reset();
-    decoded.error = page.file.string() + ": size changed since the atlas was loaded";
-  }
-  if (!decoded.image && error) *error = decoded.error;
-  return std::move(decoded.image);
+  if (top == page.size.height && why.empty()) return true;
+  if (why.empty()) why = page.file.string() + ": size changed since the atlas was loaded";
+  if (error) *error = why;
+  return false;
 }
 
 void SpriteAtlas::StartDecoding() const {
@@ -236,19 +259,15 @@ void SpriteAtlas::StartDecoding() const {
   DecodeAhead(0);
 }
 
+void SpriteAtlas::PageUploaded(int index) const {
+  if (decodingAhead_) DecodeAhead(index + 1);
+}
+
 void SpriteAtlas::DecodeAhead(int index) const {
   if (index < 0 || index >= PageCount()) return;
   const PageSource& page = pages_[static_cast<std::size_t>(index)];
-  if (page.file.empty() || page.pixels || page.ahead.valid()) return;
-  try {
-    page.ahead = std::async(std::launch::async, [file = page.file]() {
-      DecodedPage decoded;
-      decoded.image = Image::LoadPng(file, &decoded.error);
-      return decoded;
-    });
-  } catch (const std::system_error&) {
-    // No thread to spare: the page is decoded when it is asked for.
-  }
+  if (page.file.empty() || page.pixels || page.ahead) return;
+  page.ahead = std::make_shared<PageStrips>(page.file, true, AHEAD_BYTES);
 }
 
 }  // namespace platform

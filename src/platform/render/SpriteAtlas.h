@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/render/Image.h"
+#include "platform/render/PageStrips.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {
@@ -51,26 +52,31 @@ class SpriteAtlas {
   // The page's pixels, decoded afresh from its file (a replacement picture is held in
   // memory and copied). nullopt with error set when it cannot be read.
   std::optional<Image> DecodePage(int index, std::string* error = nullptr) const;
+  // The page's pixels handed to `take` a strip of rows at a time from the top (see
+  // PageStrips), so the page is never whole in memory beside its texture. Stops when
+  // `take` returns false. False with error set when the page cannot be read whole.
+  bool ReadPage(int index, const std::function<bool(int top, const Image& strip)>& take,
+                std::string* error = nullptr) const;
   // Decodes the pages on a worker thread ahead of the device that will want them: the
-  // first page now, each next one as soon as the one before is taken, so no more than
-  // two are held decoded at a time. Call after Load, while the window starts.
+  // first page now, each next one once the device says the one before is uploaded
+  // (PageUploaded); two strips ahead of the device at most (AHEAD_BYTES; 4 MiB drew
+  // the level no sooner and held 1.4 MiB more), never a whole page. Call after Load,
+  // while the window starts.
+  static constexpr std::size_t AHEAD_BYTES = 1u << 20;
   void StartDecoding() const;
+  void PageUploaded(int index) const;
   // Changes whenever pages change, and differs between atlases, so a device knows
   // when to upload pages again.
   std::uint64_t Revision() const { return revision_; }
 
  private:
-  struct DecodedPage {
-    std::optional<Image> image;
-    std::string error;
-  };
   struct PageSource {
     std::filesystem::path file;
     SizeI size;
     // Replacement pictures only; baked pages stay in their files.
     std::optional<Image> pixels;
     // A decode started ahead of the upload (StartDecoding).
-    mutable std::future<DecodedPage> ahead;
+    mutable std::shared_ptr<PageStrips> ahead;
   };
   struct Entry {
     Sprite sprite;

@@ -13,8 +13,8 @@ void InstallSpriteOutlineProvider() {
   PolygonCollider::outlineProvider = [](const GameObject& object) {
     std::vector<Vec2> points;
     const auto* renderer = object.GetComponent<SpriteRenderer>();
-    if (!renderer || !renderer->sprite) return points;
-    points = renderer->sprite->outline;
+    if (!renderer || !renderer->sprite()) return points;
+    points = renderer->sprite()->outline;
     if (renderer->flipX || renderer->flipY) {
       for (Vec2& p : points) p = {renderer->flipX ? -p.x : p.x, renderer->flipY ? -p.y : p.y};
       // One mirror turns the winding round; put it back to counter-clockwise.

@@ -13,7 +13,6 @@ namespace platform {
 // by its colour; the colour's alpha is the opacity. Flips mirror about the pivot.
 class SpriteRenderer : public Component, public Drawable {
  public:
-  const Sprite* sprite = nullptr;
   Color color{1, 1, 1, 1};
   bool flipX = false;
   bool flipY = false;
@@ -21,11 +20,16 @@ class SpriteRenderer : public Component, public Drawable {
 
   static void Describe(TypeBuilder<SpriteRenderer>& t);
 
+  const Sprite* sprite() const { return sprite_; }
+  // Tells the scene (the draw pass's index) that the picture changed.
+  void SetSprite(const Sprite* picture);
   float opacity() const { return color.a; }
   int drawSortingOrder() const override { return sortingOrder; }
   // Box around the sprite's quad after the full world transform; a point at the
   // object's position when there is no sprite.
   Bounds bounds() const override;
+  // The box of the sprite mirrored about its pivot both ways, so flips need no notice.
+  std::optional<Bounds> settledBounds() const override;
   void Draw(const DrawContext& context) const override;
 
  private:
@@ -42,6 +46,7 @@ class SpriteRenderer : public Component, public Drawable {
     bool valid = false;
     std::array<Vec3, 4> corners{};
   };
+  const Sprite* sprite_ = nullptr;
   mutable CornerCache cache_;
 };
 

@@ -67,6 +67,7 @@ void TilemapRenderer::Resize(int32_t columns, int32_t rows) {
   width = std::max(0, columns);
   height = std::max(0, rows);
   cells.assign(static_cast<size_t>(width) * static_cast<size_t>(height), EMPTY);
+  NoteChanged();
   flips.clear();
 }
 

@@ -38,7 +38,7 @@ class TilemapRenderer : public Component, public Drawable {
   static void Describe(TypeBuilder<TilemapRenderer>& t);
   void Validate(Validator& validator) const override;
 
-  // Sets the size and empties every cell.
+  // Sets the size and empties every cell; tells the scene (the draw pass's index).
   void Resize(int32_t columns, int32_t rows);
   // EMPTY outside the grid; writes outside it are ignored.
   int32_t GetCell(int32_t column, int32_t row) const;
@@ -49,6 +49,9 @@ class TilemapRenderer : public Component, public Drawable {
 
   int drawSortingOrder() const override { return sortingOrder; }
   Bounds bounds() const override;
+  // The grid's size and origin change through Resize (or while content loads), which
+  // tells the scene.
+  std::optional<Bounds> settledBounds() const override { return bounds(); }
   void Draw(const DrawContext& context) const override;
 
  private:

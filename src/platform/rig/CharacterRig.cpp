@@ -170,7 +170,7 @@ void CharacterRig::Equip(const SpriteEntry& entry, EquipmentPart part) {
   for (int i = 0; i < 2; ++i) {
     RigView* view = View(i);
     SpriteRenderer* renderer = view ? view->Renderer(slot) : nullptr;
-    if (renderer) renderer->sprite = entry.sprite;
+    if (renderer) renderer->SetSprite(entry.sprite);
   }
 }
 

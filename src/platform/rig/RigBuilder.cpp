@@ -51,11 +51,11 @@ std::string RigBuilder::BuildView(GameObject& view, GameObject* weapon) const {
     if (!renderer) renderer = &object->AddComponent<SpriteRenderer>();
     renderer->sortingOrder = settings_.sortingOrder + layout.order;
     if (layout.farSide) renderer->color = FAR_SIDE_TINT;
-    if (renderer->sprite) continue;
+    if (renderer->sprite()) continue;
     const std::string name = PartSprite(skin, bone);
     if (name.empty()) continue;
-    renderer->sprite = settings_.atlas ? settings_.atlas->Find(name) : nullptr;
-    if (!renderer->sprite) missing += (missing.empty() ? "" : ", ") + name;
+    renderer->SetSprite(settings_.atlas ? settings_.atlas->Find(name) : nullptr);
+    if (!renderer->sprite()) missing += (missing.empty() ? "" : ", ") + name;
   }
   RigSpriteCollection* collection = view.GetComponent<RigSpriteCollection>();
   if (!collection) collection = &view.AddComponent<RigSpriteCollection>();

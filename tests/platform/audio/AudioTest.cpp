@@ -18,7 +18,7 @@ SoundBank Bank() {
   for (const char* name : {"jump", "coin", "theme"}) {
     SoundClip clip;
     clip.name = name;
-    clip.samples.assign(64, 0.25f);
+    clip.samples.assign(64, platform::SoundClip::ToSample(0.25f));
     bank.Add(clip);
   }
   return bank;

@@ -16,7 +16,7 @@ constexpr int BLOCK = 1024;
 SoundClip Constant(float value, size_t length, bool loop = false) {
   SoundClip clip;
   clip.name = "constant";
-  clip.samples.assign(length, value);
+  clip.samples.assign(length, SoundClip::ToSample(value));
   clip.loop = loop;
   return clip;
 }
@@ -121,7 +121,9 @@ TEST(MixerTest, VolumesAndTheVoiceLimit) {
   EXPECT_EQ(mixer.voiceCount(), Mixer::MAX_VOICES) << "the oldest effects make room";
   EXPECT_EQ(mixer.music(), &music) << "never the music";
   const Block b = Mix(mixer);
-  EXPECT_NEAR(b.Left(BLOCK - 1), 0.01f * 0.5f * (Mixer::MAX_VOICES - 1), 1e-4f);
+  // The clip holds 0.01 to the nearest 16-bit step.
+  const float stored = SoundClip::ToFloat(SoundClip::ToSample(0.01f));
+  EXPECT_NEAR(b.Left(BLOCK - 1), stored * 0.5f * (Mixer::MAX_VOICES - 1), 1e-4f);
   EXPECT_EQ(b.Right(BLOCK - 1), 0.0f) << "music at volume 0";
 }
 

@@ -46,7 +46,7 @@ TEST(DrawBodyInterpolation, TheDrawPassUsesItInScenesWithPhysics) {
   Physics::Install(ts.scene());
   ts.Object("Camera").AddComponent<Camera>().orthographicSize = 1;
   GameObject& crate = ts.Object("Crate");
-  crate.AddComponent<SpriteRenderer>().sprite = &squares["red"];
+  crate.AddComponent<SpriteRenderer>().SetSprite(&squares["red"]);
   Body& body = crate.AddComponent<Body>();
   body.SetGravityScale(0);
   body.SetVelocity({10, 0});

@@ -26,7 +26,7 @@ class DrawPassTest : public testing::Test {
     GameObject& object = ts.Object(name, parent);
     object.transform().SetPosition(position);
     SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
-    renderer.sprite = &squares[sprite];
+    renderer.SetSprite(&squares[sprite]);
     return renderer;
   }
   Names Draw() {

@@ -36,13 +36,13 @@ Image DrawKnownScene() {
 
   GameObject& back = ts.Object("Back");
   back.transform().SetPosition({-0.3f, -0.2f, 1});
-  back.AddComponent<SpriteRenderer>().sprite = &squares["red"];
+  back.AddComponent<SpriteRenderer>().SetSprite(&squares["red"]);
   GameObject& front = ts.Object("Front");
   front.transform().SetPosition({0.3f, 0.2f, 0});
   // Listed first, yet drawn last: it is nearer.
   front.transform().SetAsFirstSibling();
   SpriteRenderer& glass = front.AddComponent<SpriteRenderer>();
-  glass.sprite = &squares["blue"];
+  glass.SetSprite(&squares["blue"]);
   glass.color = {1, 1, 1, 0.5f};
 
   DrawPass pass(surface->device());

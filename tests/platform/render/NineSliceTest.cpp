@@ -134,7 +134,10 @@ TEST_F(NineSliceDrawing, AcceleratedRendererLeavesNoSeams) {
 #endif
   // SDL's off-screen video driver gives a GL renderer where Mesa is installed.
   if (SDL_VideoInit("offscreen") != 0) GTEST_SKIP() << SDL_GetError();
-  SDL_Window* window = SDL_CreateWindow("seams", 0, 0, 200, 120, SDL_WINDOW_HIDDEN);
+  // As large as the view the atlas is baked for, so the page is drawn as baked (a smaller
+  // window would hold it scaled down; the panel sits against magenta, not bled edges).
+  SDL_Window* window = SDL_CreateWindow("seams", 0, 0, RenderDevice::ATLAS_VIEW.width, RenderDevice::ATLAS_VIEW.height,
+                                        SDL_WINDOW_HIDDEN);
   std::unique_ptr<SdlRenderDevice> device = window ? SdlRenderDevice::ForWindow(window, false) : nullptr;
   if (device && !device->IsSoftware()) ExpectSeamless(*device);
   const bool accelerated = device && !device->IsSoftware();

@@ -14,7 +14,8 @@
 namespace platform::drawtest {
 
 // A small atlas of flat-coloured squares written to disk and loaded like the real one.
-// Each sprite is 16 x 16 pixels at 16 pixels per unit: one world unit square.
+// Each sprite is 16 x 16 pixels at 16 pixels per unit: one world unit square, pivoted
+// at its centre unless told otherwise.
 class SquareAtlas {
  public:
   struct Square {
@@ -26,7 +27,7 @@ class SquareAtlas {
       {"frame0", {10, 10, 10, 255}}, {"frame1", {20, 20, 20, 255}}, {"frame2", {30, 30, 30, 255}},
   };
 
-  SquareAtlas() {
+  explicit SquareAtlas(Vec2 pivot = {0.5f, 0.5f}) {
     const int count = static_cast<int>(std::size(SQUARES));
     Image page(16 * count, 16);
     std::string sprites;
@@ -34,7 +35,9 @@ class SquareAtlas {
       page.FillRect({16 * i, 0, 16, 16}, SQUARES[i].colour);
       if (i > 0) sprites.append(",");
       sprites.append("\"").append(SQUARES[i].name).append("\": {\"page\": 0, \"rect\": [");
-      sprites.append(std::to_string(16 * i)).append(", 0, 16, 16], \"pivot\": [0.5, 0.5], \"pixelsPerUnit\": 16}");
+      sprites.append(std::to_string(16 * i)).append(", 0, 16, 16], \"pivot\": [");
+      sprites.append(std::to_string(pivot.x)).append(", ").append(std::to_string(pivot.y));
+      sprites.append("], \"pixelsPerUnit\": 16}");
     }
     std::string error;
     EXPECT_TRUE(page.SavePng(dir_ / "atlas-0.png", &error)) << error;

@@ -13,7 +13,7 @@ class SpriteAnimationTest : public testing::Test {
   // Built the way a loader does it: fields first, then the object goes live, with the
   // animation disabled as level data has it.
   SpriteAnimationTest() {
-    renderer.sprite = &squares["red"];
+    renderer.SetSprite(&squares["red"]);
     anim.frames = {&squares["frame0"], &squares["frame1"], &squares["frame2"]};
     anim.framesPerSecond = 10;
     anim.SetEnabled(false);
@@ -23,7 +23,7 @@ class SpriteAnimationTest : public testing::Test {
     o.SetActive(false);
     return o;
   }
-  std::string Shown() const { return renderer.sprite ? renderer.sprite->name : "none"; }
+  std::string Shown() const { return renderer.sprite() ? renderer.sprite()->name : "none"; }
 
   drawtest::SquareAtlas squares;
   cavekey::testing::TestScene ts;

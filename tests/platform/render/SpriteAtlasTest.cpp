@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RenderTestSupport.h"
 #include "platform/render/SpriteAtlas.h"
 
@@ -101,6 +103,53 @@ TEST_F(SpriteAtlasTest, DecodingAheadGivesEveryPageInTurn) {
   }
   // Taken once ahead; asked again, the page is decoded again.
   EXPECT_TRUE(atlas.DecodePage(0).has_value());
+}
+
+bool SamePixels(const Image& a, const Image& b) {
+  return a.Size() == b.Size() && std::equal(a.Data(), a.Data() + a.Pitch() * a.Height(), b.Data());
+}
+
+// A page taller than a few strips comes top to bottom in strips, ahead of time or not,
+// and they put together the picture the file holds.
+TEST_F(SpriteAtlasTest, StreamsPagesInStripsThatMakeTheWholePicture) {
+  const int height = 3 * PageStrips::ROWS + 5;
+  Image picture(40, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      picture.SetPixel(x, y,
+                       Rgba8{static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y),
+                             static_cast<uint8_t>(255 - y % 7)});
+    }
+  }
+  ASSERT_TRUE(picture.SavePng(dir / "atlas-0.png"));
+  dir.Write("atlas.json", R"({"pages": ["atlas-0.png"], "sprites": {
+      "coin": {"page": 0, "rect": [0, 0, 16, 16], "pivot": [0.5, 0.5], "pixelsPerUnit": 16}}})");
+  ASSERT_TRUE(atlas.Load(dir / "atlas.json").empty());
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead);
+    if (ahead) atlas.StartDecoding();
+    Image assembled(40, height);
+    int next = 0;
+    std::string why;
+    ASSERT_TRUE(atlas.ReadPage(
+        0,
+        [&](int top, const Image& strip) {
+          EXPECT_EQ(top, next);
+          EXPECT_LE(strip.Height(), PageStrips::ROWS);
+          assembled.Blit(strip, strip.Bounds(), 0, top);
+          next = top + strip.Height();
+          return true;
+        },
+        &why))
+        << why;
+    EXPECT_EQ(next, height);
+    EXPECT_TRUE(SamePixels(assembled, picture));
+    EXPECT_TRUE(SamePixels(*atlas.DecodePage(0), picture));
+  }
+  // The taker may stop early; what is left is dropped.
+  int strips = 0;
+  EXPECT_TRUE(atlas.ReadPage(0, [&](int, const Image&) { return ++strips < 2; }));
+  EXPECT_EQ(strips, 2);
 }
 
 TEST_F(SpriteAtlasTest, TurnsClockwiseOutlinesRound) {

@@ -35,7 +35,7 @@ TEST(SpriteOutlineProviderTest, RuntimePolygonTakesTheSpriteOutlineMirroredWhenF
   for (const Case c : {Case{false, 0.8f}, Case{true, -0.8f}}) {
     auto& weapon = test.Object(c.flipX ? "left" : "right");
     auto& renderer = weapon.AddComponent<platform::SpriteRenderer>();
-    renderer.sprite = &blade;
+    renderer.SetSprite(&blade);
     renderer.flipX = c.flipX;
     auto& collider = weapon.AddComponent<platform::PolygonCollider>();
     const auto& points = collider.points();

@@ -43,7 +43,7 @@ TEST_P(SpriteRendererBounds, CoverTheTransformedQuad) {
   object.transform().SetRotation(c.rotation);
   object.transform().SetLocalScale(c.scale);
   SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
-  renderer.sprite = &sprite;
+  renderer.SetSprite(&sprite);
   renderer.flipX = c.flipX;
 
   const Bounds b = renderer.bounds();
@@ -84,7 +84,7 @@ TEST(SpriteRenderer, BoundsFollowTheParentsScaleAndNoSpriteIsAPoint) {
   EXPECT_EQ(renderer.bounds().size, Vec3{});
   EXPECT_EQ(renderer.bounds().center, (Vec3{2, 0, 0}));
 
-  renderer.sprite = &sprite;
+  renderer.SetSprite(&sprite);
   EXPECT_FLOAT_EQ(renderer.bounds().size.x, 4);
   EXPECT_FLOAT_EQ(renderer.bounds().size.y, 2);
   EXPECT_FLOAT_EQ(renderer.bounds().min().x, 1);
@@ -115,12 +115,12 @@ TEST_F(SpriteField, NamesSpritesByTextInContentAndDumps) {
   ASSERT_NE(field, nullptr);
   ts.services().Set<SpriteAtlas>(&squares.atlas());
   ASSERT_TRUE(Load("green", &ts.services()));
-  EXPECT_EQ(renderer.sprite, &squares["green"]);
+  EXPECT_EQ(renderer.sprite(), &squares["green"]);
   const DumpContext dump{ts.scene()};
   EXPECT_EQ(field->Dump(renderer, dump), Json("green"));
 
   ASSERT_TRUE(Load(nullptr, &ts.services()));
-  EXPECT_EQ(renderer.sprite, nullptr);
+  EXPECT_EQ(renderer.sprite(), nullptr);
   EXPECT_EQ(field->Dump(renderer, dump), Json(nullptr));
 }
 
@@ -134,11 +134,11 @@ TEST_F(SpriteField, RefusesUnknownNamesAndMissingAtlas) {
   EXPECT_FALSE(Load("purple", &ts.services(), &error));
   EXPECT_EQ(error, "no sprite named \"purple\"");
   EXPECT_FALSE(Load(12, &ts.services(), &error));
-  EXPECT_EQ(renderer.sprite, nullptr);
+  EXPECT_EQ(renderer.sprite(), nullptr);
 }
 
 TEST_F(SpriteField, CopiesKeepEverySettingOfTheDrawingComponents) {
-  renderer.sprite = &squares["blue"];
+  renderer.SetSprite(&squares["blue"]);
   renderer.color = {1, 0.5f, 0.25f, 0.75f};
   renderer.flipX = true;
   renderer.sortingOrder = 4;
@@ -156,7 +156,7 @@ TEST_F(SpriteField, CopiesKeepEverySettingOfTheDrawingComponents) {
   const auto* copiedAnim = copy->GetComponent<SpriteAnimation>();
   ASSERT_NE(copiedRenderer, nullptr);
   ASSERT_NE(copiedAnim, nullptr);
-  EXPECT_EQ(copiedRenderer->sprite, renderer.sprite);
+  EXPECT_EQ(copiedRenderer->sprite(), renderer.sprite());
   EXPECT_EQ(copiedRenderer->color, renderer.color);
   EXPECT_TRUE(copiedRenderer->flipX);
   EXPECT_EQ(copiedRenderer->sortingOrder, 4);

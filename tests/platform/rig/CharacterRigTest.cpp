@@ -25,7 +25,7 @@ TEST_F(CharacterRigTest, EverySkinBuildsBothViewsWithAllItsSprites) {
     EXPECT_EQ(r.leftView->name, "LeftView");
     EXPECT_EQ(r.rightView->transform().localScale().x, skin.scale);
     EXPECT_EQ(r.leftView->transform().localScale().x, -skin.scale);
-    EXPECT_NE(r.rightPrimaryWeapon->GetComponent<SpriteRenderer>()->sprite, nullptr) << skin.name;
+    EXPECT_NE(r.rightPrimaryWeapon->GetComponent<SpriteRenderer>()->sprite(), nullptr) << skin.name;
   }
   for (const std::string& line : test.log().captured()) ADD_FAILURE() << line;
 }
@@ -59,7 +59,7 @@ TEST_F(CharacterRigTest, ContentWeaponObjectsAreAdoptedUnderTheHand) {
   EXPECT_EQ(r.rightView.Get(), &right);
   EXPECT_EQ(r.rightPrimaryWeapon.Get(), &weapon);
   EXPECT_EQ(weapon.transform().parent(), &r.View(0)->Bone(RigBone::FRONT_LOWER_ARM)->transform());
-  EXPECT_EQ(weapon.GetComponent<SpriteRenderer>()->sprite->name, "sword_3");
+  EXPECT_EQ(weapon.GetComponent<SpriteRenderer>()->sprite()->name, "sword_3");
   EXPECT_NE(r.leftPrimaryWeapon.Get(), nullptr);
   EXPECT_EQ(figure.transform().childCount(), 2);
 }
@@ -74,7 +74,7 @@ TEST_F(CharacterRigTest, BowWeaponTypeShowsTheBowAndEquipSetsItsSprite) {
   r.SetWeaponType(WeaponType::Bow);
   for (int v = 0; v < 2; ++v) {
     RigView& view = *r.View(v);
-    EXPECT_EQ(view.Renderer(RigBone::BOW)->sprite->name, "bow_3");
+    EXPECT_EQ(view.Renderer(RigBone::BOW)->sprite()->name, "bow_3");
     EXPECT_TRUE(view.Bone(RigBone::BOW)->activeSelf());
     EXPECT_FALSE(view.Bone(RigBone::WEAPON)->activeSelf());
   }
@@ -86,10 +86,10 @@ TEST_F(CharacterRigTest, BowWeaponTypeShowsTheBowAndEquipSetsItsSprite) {
 TEST_F(CharacterRigTest, EquipWithoutSlotOrSpriteChangesNothingAndSaysSo) {
   GameObject& figure = Figure("hero");
   CharacterRig& r = rig(figure);
-  const Sprite* before = r.View(0)->Renderer(RigBone::BOW)->sprite;
+  const Sprite* before = r.View(0)->Renderer(RigBone::BOW)->sprite();
   r.Equip({"bow_9", nullptr}, EquipmentPart::Bow);
   r.Equip(r.SpriteCollection()->bow[1], EquipmentPart::Helmet);
-  EXPECT_EQ(r.View(0)->Renderer(RigBone::BOW)->sprite, before);
+  EXPECT_EQ(r.View(0)->Renderer(RigBone::BOW)->sprite(), before);
   EXPECT_TRUE(test.log().Contains("CharacterRig: \"Figure\" cannot equip \"bow_9\": no such sprite"));
   EXPECT_TRUE(test.log().Contains("CharacterRig: \"Figure\" has no slot for equipment part 1"));
 }

@@ -17,7 +17,7 @@ class UiSoundsTest : public UiFixture {
     for (const char* name : {"tick", "click"}) {
       SoundClip clip;
       clip.name = name;
-      clip.samples.assign(16, 0.1f);
+      clip.samples.assign(16, platform::SoundClip::ToSample(0.1f));
       bank.Add(clip);
     }
     audio.UseBank(&bank);

@@ -1,0 +1,124 @@
+#include "app/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "app/FrameDriver.h"
+#include "app/Runtime.h"
+#include "flow/PlayerOptions.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/input/ScriptParser.h"
+#include "platform/input/ScriptPlayer.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/render/GameWindow.h"
+
+namespace cavekey {
+
+namespace {
+
+// The main camera's sky: the first picture, shown while the scene loads, is the colour
+// the start panel then draws over, so starting up never flashes black.
+constexpr platform::Color BOOT_BACKDROP{0.55f, 0.78f, 0.93f, 1.0f};
+const char* const FULLSCREEN_KEY = game::PlayerOptions::FULLSCREEN_PREF;
+
+}  // namespace
+
+WindowLoop::~WindowLoop() {
+  if (runtime_) {
+    runtime_->services().Set<platform::Display>(nullptr);
+    runtime_->log().Flush();
+  }
+}
+
+std::unique_ptr<WindowLoop> WindowLoop::Start(const Options& options, const Setup& setup, int* status) {
+  std::unique_ptr<WindowLoop> loop(new WindowLoop());
+  if (!options.script.empty()) {
+    auto parsed = platform::ScriptParser::ParseFile(options.script);
+    if (!parsed.ok()) {
+      for (const auto& line : parsed.errors) std::fprintf(stderr, "%s\n", line.c_str());
+      *status = 64;
+      return nullptr;
+    }
+    loop->script_ = std::make_unique<platform::ScriptPlayer>(parsed.events);
+  }
+  loop->runtime_ = std::make_unique<Runtime>(options);
+  Runtime& runtime = *loop->runtime_;
+  // The window comes first and shows its backdrop at once; then the atlas pages decode
+  // (on a worker where there are threads) while the content loads.
+  std::string error;
+  platform::WindowOptions windowOptions;
+  windowOptions.fullscreen = runtime.OpenSettings().GetInt(FULLSCREEN_KEY) != 0;
+  loop->window_ = platform::GameWindow::Open(windowOptions, &error);
+  if (!loop->window_) {
+    std::fprintf(stderr, "cavekey: could not open the window: %s\n", error.c_str());
+    *status = 1;
+    return nullptr;
+  }
+  loop->window_->device().Clear(BOOT_BACKDROP);
+  loop->window_->device().Present();
+  runtime.LoadArt(setup.decodeAhead);
+  const auto faults = runtime.Boot();
+  if (!faults.empty()) {
+    for (const auto& line : faults) std::fprintf(stderr, "%s\n", line.c_str());
+    *status = 2;
+    return nullptr;
+  }
+  loop->source_ = std::make_unique<platform::SdlInputSource>(runtime.input(), &runtime.log());
+  loop->source_->Start(runtime.paths().content.string());
+  runtime.services().Set<platform::Display>(loop->window_.get());
+  if (runtime.options().noSound) {
+    runtime.log().Write("Audio: off (--no-sound)");
+  } else {
+    loop->sound_ = platform::AudioOutput::Open(runtime.audio().mixer(), &runtime.log());
+  }
+  WindowLoop* self = loop.get();
+  loop->window_->SetEventHandler([self](const SDL_Event& event) {
+    if (self->eventFilter_) self->eventFilter_(event);
+    // A replay ignores the devices, as a headless run does.
+    if (!self->Scripted()) self->source_->Feed(event);
+  });
+  loop->driver_ = std::make_unique<FrameDriver>(runtime);
+  *status = 0;
+  return loop;
+}
+
+bool WindowLoop::scriptDone() const { return scriptStopped_; }
+
+bool WindowLoop::Frame(float seconds) {
+  Runtime& runtime = *runtime_;
+  runtime.input().BeginFrame();
+  if (!window_->PumpEvents()) return false;
+  runtime.screen().SetSize(window_->pixelSize());
+  const float scale = window_->pixelScale();
+  pointsWide_ = static_cast<float>(window_->pixelSize().width) / scale;
+  pointsHigh_ = static_cast<float>(window_->pixelSize().height) / scale;
+  source_->SetWindowSize(static_cast<int>(pointsWide_), static_cast<int>(pointsHigh_));
+  driver_->SetPointerSpace(pointsWide_, pointsHigh_);
+  if (Scripted()) {
+    const Options& options = runtime.options();
+    if (!scriptStopped_) {
+      const auto actions = script_->Apply(frame_, runtime.input());
+      for (const auto& name : actions.clicks) driver_->Click(name);
+      scriptStopped_ = actions.quit;
+    }
+    if (!scriptStopped_) {
+      driver_->Step(runtime.frameSeconds());
+      ++frame_;
+      scriptStopped_ = options.frames >= 0 ? frame_ >= options.frames : script_->finished();
+    }
+  } else {
+    driver_->Step(seconds);
+    ++frame_;
+  }
+  driver_->Draw(window_->device());
+  window_->device().Present();
+  // F11 and Alt+Enter are remembered like the settings panel's switch.
+  if (window_->fullscreen() != (runtime.settings().GetInt(FULLSCREEN_KEY) != 0)) {
+    runtime.settings().SetInt(FULLSCREEN_KEY, window_->fullscreen() ? 1 : 0);
+  }
+  return true;
+}
+
+}  // namespace cavekey

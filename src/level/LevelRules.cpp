@@ -1,0 +1,103 @@
+#include "level/LevelRules.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "enemies/EnemyManager.h"
+#include "level/CaveDoorController.h"
+#include "level/ChestController.h"
+#include "level/LeverController.h"
+#include "level/PlayerEnterPointController.h"
+#include "level/MovingPlatformController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/Validator.h"
+#include "platform/data/TileLayer.h"
+
+namespace game {
+namespace {
+
+using platform::GameObject;
+using platform::Validator;
+
+std::vector<const GameObject*> Children(const GameObject& level) {
+  std::vector<const GameObject*> out;
+  for (const platform::Transform* child : level.transform().children()) out.push_back(&child->gameObject());
+  return out;
+}
+
+template <class C>
+std::vector<const C*> Placed(const GameObject& level) {
+  std::vector<const C*> out;
+  for (const GameObject* child : Children(level)) {
+    if (const C* c = child->GetComponent<C>()) out.push_back(c);
+  }
+  return out;
+}
+
+void ExactlyOne(const GameObject& level, Validator& validator, size_t count, const std::string& what) {
+  if (count != 1) validator.Fault(level, "", "has " + std::to_string(count) + " " + what + "; a level needs one");
+}
+
+// Both ends set, the left one left of the right one.
+void CheckEnds(const platform::Component& where, Validator& validator, const platform::Transform* left,
+               const platform::Transform* right, const std::string& leftName, const std::string& rightName) {
+  if (!left) validator.Fault(where, leftName, "is not set");
+  if (!right) validator.Fault(where, rightName, "is not set");
+  if (left && right && left->position().x >= right->position().x) {
+    validator.Fault(where, leftName, "must lie left of " + rightName);
+  }
+}
+
+bool InsideSolidGround(const GameObject& level, const platform::Vec3& at) {
+  for (const GameObject* child : Children(level)) {
+    const auto* layer = child->GetComponent<platform::TileLayer>();
+    const platform::TileGrid* grid = layer ? layer->grid() : nullptr;
+    if (!grid || !layer->solid) continue;
+    const int column = static_cast<int>(std::floor(at.x));
+    const int row = grid->height() - 1 - static_cast<int>(std::floor(at.y));
+    if (grid->Filled(column, row)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void LevelRules::Check(const GameObject& level, Validator& validator) const {
+  size_t starts = 0;
+  for (const GameObject* child : Children(level)) starts += child->name == "StartPosition";
+  ExactlyOne(level, validator, starts, "start positions (StartPosition)");
+
+  const auto chests = Placed<ChestController>(level);
+  ExactlyOne(level, validator, chests.size(), "chests");
+  for (const ChestController* chest : chests) {
+    if (!chest->keyObject.Get()) validator.Fault(*chest, "keyObject", "is not set: the chest holds no key");
+  }
+  const auto doors = Placed<CaveDoorController>(level);
+  ExactlyOne(level, validator, doors.size(), "cave doors");
+  for (const CaveDoorController* door : doors) {
+    if (!door->playerEnterObject.Get() || !door->playerEnterPointController.Get()) {
+      validator.Fault(*door, "playerEnterObject", "the door needs its enter point");
+    }
+  }
+  for (const EnemyManager* enemy : Placed<EnemyManager>(level)) {
+    CheckEnds(*enemy, validator, enemy->leftPoint.Get(), enemy->rightPoint.Get(), "leftPoint", "rightPoint");
+  }
+  for (const MovingPlatformController* platform : Placed<MovingPlatformController>(level)) {
+    CheckEnds(*platform, validator, platform->leftObject.Get(), platform->rightObject.Get(), "leftObject",
+              "rightObject");
+  }
+  for (const LeverController* lever : Placed<LeverController>(level)) {
+    if (!lever->assosicatedDoor.Get()) validator.Fault(*lever, "assosicatedDoor", "is not set");
+    if (!lever->topYPosition.Get()) validator.Fault(*lever, "topYPosition", "is not set");
+  }
+  for (const GameObject* child : Children(level)) {
+    if (child->GetComponent<platform::TileLayer>()) continue;
+    if (InsideSolidGround(level, child->transform().position())) {
+      validator.Fault(*child, "", "stands inside solid ground");
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/WavLayout.h"
+
+namespace platform {
+
+// A theme played from its file, round and round: the game's frame reads a little ahead
+// (Fill), the sound device's thread takes samples (At, Taken), and the theme is never
+// whole in memory. Frame numbers count on past the end of the file, once per time
+// round. One stream per playing voice, so a theme fading out and the same theme
+// starting again each keep their own place.
+class MusicStream {
+ public:
+  // Frames held; Fill keeps all but one block of them read ahead (1.4 s at 44.1 kHz).
+  static constexpr std::size_t CAPACITY = 1u << 16;
+  static constexpr std::size_t BLOCK = 4096;
+
+  // nullptr (error set) when the file cannot be opened.
+  static std::unique_ptr<MusicStream> Open(const WavLayout& layout, std::string* error);
+
+  const WavLayout& layout() const { return layout_; }
+  // Game thread: reads on from the file until the buffer is full again. False on a read
+  // fault (the stream then plays silence).
+  bool Fill();
+  // Sound thread: the sample at frame n, silence where the reading has not got yet.
+  int16_t At(std::uint64_t frame) const;
+  // Sound thread: frames before this one will not be asked for again.
+  void Taken(std::uint64_t frame);
+
+ private:
+  explicit MusicStream(const WavLayout& layout) : layout_(layout), ring_(CAPACITY) {}
+
+  WavLayout layout_;
+  std::ifstream file_;
+  std::vector<int16_t> ring_;
+  std::vector<std::uint8_t> bytes_;
+  // Frames [taken_, filled_) are in the ring, frame n at n % CAPACITY.
+  std::atomic<std::uint64_t> filled_{0};
+  std::atomic<std::uint64_t> taken_{0};
+  bool failed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+// The level rules of --check, each fault on a small map standing in for level 1, and the
+// kill zone under a pit: sized by its Tiled rectangle, it fails the level on entry.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/ArenaMap.h"
+#include "support/Binary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cavekey::testing::ArenaMap;
+using cavekey::testing::CopyShowcaseContent;
+using cavekey::testing::FreshFolder;
+using cavekey::testing::ReadFile;
+using cavekey::testing::RunGame;
+using cavekey::testing::WriteFile;
+using nlohmann::json;
+
+json Ref(const std::string& name, int id) { return ArenaMap::Property(name, "object", id); }
+
+// A 30 x 10 flat level on 2 solid rows with everything a level needs and an enemy.
+struct SmallLevel {
+  ArenaMap map{30, 10, 2};
+  int start = 0, chest = 0, left = 0, right = 0;
+
+  SmallLevel() {
+    map.SideWalls();
+    start = map.Point("StartPosition", "StartPosition", 2.5f, 2);
+    const int key = map.Point("Key", "Key", 10.5f, 2.5f);
+    chest = map.Point("Chest", "Chest", 10.5f, 2.5f, json::array({Ref("keyObject", key)}));
+    left = map.Point("", "EnemyLeft", 14.5f, 2);
+    right = map.Point("", "EnemyRight", 20.5f, 2);
+    map.Point("CaveDoor", "CaveDoor", 27.5f, 2);
+  }
+  void Enemy(int leftId, int rightId) {
+    map.Point("Enemy", "Enemy", 17.5f, 2.8f, json::array({Ref("leftPoint", leftId), Ref("rightPoint", rightId)}));
+  }
+  // A rectangle in tiles, (x, y) its lower-left corner; Tiled counts y down.
+  void Box(const std::string& type, float x, float y, float width, float height) {
+    boxes.push_back({{"id", 100 + static_cast<int>(boxes.size())},
+                     {"name", type},
+                     {"type", type},
+                     {"rotation", 0},
+                     {"visible", true},
+                     {"x", x * 64},
+                     {"y", (10 - y - height) * 64},
+                     {"width", width * 64},
+                     {"height", height * 64}});
+  }
+  // The map with the key hidden, as a chest wants it.
+  std::string Text() const {
+    json m = json::parse(map.Text());
+    for (json& layer : m["layers"]) {
+      if (!layer.contains("objects")) continue;
+      for (json& o : layer["objects"]) {
+        if (o["type"] == "Key") o["visible"] = false;
+      }
+      for (const json& box : boxes) layer["objects"].push_back(box);
+    }
+    return m.dump(1);
+  }
+  json boxes = json::array();
+};
+
+struct RuleCase {
+  const char* name;
+  std::function<void(SmallLevel&)> edit;
+  const char* fault;  // empty: the level passes
+};
+
+class LevelRulesTest : public ::testing::TestWithParam<RuleCase> {
+ protected:
+  void SetUp() override { folder = FreshFolder(std::string("level-rules-") + GetParam().name); }
+  void TearDown() override { fs::remove_all(folder); }
+  fs::path folder;
+};
+
+TEST_P(LevelRulesTest, CheckNamesTheFault) {
+  SmallLevel level;
+  GetParam().edit(level);
+  const fs::path content = CopyShowcaseContent(folder / "content");
+  WriteFile(content / "levels" / "level-1.tmj", level.Text());
+  const auto run = RunGame({"--check", "--content", content.string()});
+  const std::string fault = GetParam().fault;
+  if (fault.empty()) {
+    EXPECT_EQ(run.output.find("level-1"), std::string::npos) << run.output;
+  } else {
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("level-1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(fault), std::string::npos) << run.output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LevelRulesTest,
+    ::testing::Values(
+        RuleCase{"Sound", [](SmallLevel& l) { l.Enemy(l.left, l.right); }, ""},
+        RuleCase{"TwoStarts", [](SmallLevel& l) { l.map.Point("StartPosition", "StartPosition", 5.5f, 2); },
+                 "has 2 start positions"},
+        RuleCase{"SecondChestWithoutKey", [](SmallLevel& l) { l.map.Point("Chest", "Chest2", 12.5f, 2.5f); },
+                 "has 2 chests"},
+        RuleCase{"SecondDoor", [](SmallLevel& l) { l.map.Point("CaveDoor", "CaveDoor2", 24.5f, 2); },
+                 "has 2 cave doors"},
+        RuleCase{"PatrolEndsSwapped", [](SmallLevel& l) { l.Enemy(l.right, l.left); },
+                 "leftPoint\": must lie left of rightPoint"},
+        RuleCase{"PatrolEndMissing", [](SmallLevel& l) { l.Enemy(l.left, 0); }, "rightPoint\": is not set"},
+        RuleCase{"CoinInTheGround", [](SmallLevel& l) { l.map.Point("Coin", "Buried", 6.5f, 1.5f); },
+                 "stands inside solid ground"}),
+    [](const ::testing::TestParamInfo<RuleCase>& param) { return std::string(param.param.name); });
+
+// The hero walks right into a kill zone lying on the ground: its box is the rectangle, and
+// entering it fails the level.
+TEST(KillZoneTest, ItsBoxIsTheRectangleAndEnteringItFailsTheLevel) {
+  const fs::path folder = FreshFolder("kill-zone");
+  SmallLevel level;
+  level.Box("KillZone", 6, 2, 3, 1.5f);
+  const fs::path content = CopyShowcaseContent(folder / "content");
+  WriteFile(content / "levels" / "level-1.tmj", level.Text());
+  WriteFile(folder / "script.txt", "0 key Right down\n");
+  const auto run = RunGame({"--headless", "--level", "1", "--frames", "150", "--script",
+                            (folder / "script.txt").string(), "--save-dir", (folder / "save").string(), "--content",
+                            content.string(), "--state-out", (folder / "state.json").string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const json state = json::parse(ReadFile(folder / "state.json"));
+  json zone, manager;
+  for (const json& object : state["objects"]) {
+    if (object["path"] == "/Levels/level-1/KillZone") zone = object;
+    if (object["path"] == "/GameManager") manager = object["components"]["GameManager"];
+  }
+  ASSERT_FALSE(zone.is_null());
+  EXPECT_EQ(zone["components"]["BoxCollider"]["size"], json::array({3.0, 1.5}));
+  EXPECT_EQ(zone["position"], json::array({7.5, 2.75, 0.0}));
+  EXPECT_EQ(manager["gameState"], 1) << "the level failed";
+  fs::remove_all(folder);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace cavekey::testing {
+
+// What one headless run of the shipped game left: its trace, its last state and its
+// settings file.
+struct Played {
+  std::vector<nlohmann::json> trace;
+  nlohmann::json state;
+  nlohmann::json stored;
+};
+
+// Plays the shipped game from level `level` (from 1) with a fresh save in `folder`, on the
+// seed the replays were recorded with, tracing every `traceEvery` frames.
+Played Play(const std::filesystem::path& folder, int level, const std::string& script, int frames, int traceEvery);
+
+// The number of levels the game plays: the game flow controller's list.
+int ShippedLevelCount();
+
+// The object at `path` in a state dump, or null.
+const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& path);
+bool IsActive(const nlohmann::json& dump, const std::string& path);
+const nlohmann::json& GameManagerOf(const nlohmann::json& dump);
+
+// Each test plays in a folder of its own, removed after it.
+class InFreshFolder : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::filesystem::path folder;
+};
+
+}  // namespace cavekey::testing
