@@ -70,10 +70,15 @@ test('a phone plays with touch: Play, the joystick, Jump and Attack', async () =
   await finger.lift(2);
   await finger.lift(1);
 
-  // Attack: the swing raises the hero's attack flag.
+  // Attack: the swing raises the hero's attack flag for 0.3 s of play. A state dump of
+  // every level takes longer than a frame, so polling could look before the press and
+  // again after the flag fell; one look two frames after the press cannot miss it.
   const attack = await t.controlRect(page, 'AttackButton');
   await finger.press(3, attack.cx, attack.cy);
-  await t.until(page, (d) => t.hero(d).components.CharacterManager.isAttackPressed === true, 'the swing');
+  const pressedAt = await t.frame(page);
+  await page.waitForFunction((f) => Module._cavekey_frame() >= f + 2, pressedAt);
+  const swing = t.hero(await t.state(page)).components.CharacterManager;
+  assert.equal(swing.isAttackPressed, true, 'the swing');
   await finger.lift(3);
   assert.deepEqual(log.filter((line) => /page error|Aborted/.test(line)), []);
   await context.close();
