@@ -116,8 +116,7 @@ void DrawShards(cairo_t* cr) {
     cairo_move_to(cr, 0, -2);
     cairo_line_to(cr, 0, -l - w * 0.6 + 3);
     StrokeOutline(cr, 1.5, edge.WithAlpha(0.6));
-    // A glint near the tip.
-    Sparkle(cr, -w * 0.4, -l + w * 0.8, 5, WHITE.WithAlpha(0.9));
+    // No sparkle: glints are what pickups wear, and crystals are scenery.
   }
 }
 
