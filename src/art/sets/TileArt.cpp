@@ -1,6 +1,7 @@
 // Ground tiles. Every tile repeats seamlessly with its neighbours: patterns wrap with a
 // 128 px period, and grass or moss tops sit on the same earth or stone as the plain tiles.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "art/ArtBook.h"
@@ -312,18 +313,47 @@ void DrawPlatform(cairo_t* cr) {
   StrokeOutline(cr, OUTLINE_WIDTH + 0.5);
 }
 
+// The same ground in evening light, for a level between the hills and the caves.
+constexpr Rgba DUSK_GRADE = Hex(0x3d3466, 0.3);
+
 void RegisterTiles(ArtBook& book) {
-  book.Add(TileSprite("tile_grass_left", [](cairo_t* cr) { DrawGrass(cr, {true, false}); }));
-  book.Add(TileSprite("tile_grass_mid", [](cairo_t* cr) { DrawGrass(cr, {false, false}); }));
-  book.Add(TileSprite("tile_grass_right", [](cairo_t* cr) { DrawGrass(cr, {false, true}); }));
-  book.Add(TileSprite("tile_grass_single", [](cairo_t* cr) { DrawGrass(cr, {true, true}); }));
-  book.Add(TileSprite("tile_earth", [](cairo_t* cr) { EarthPattern(cr, TOP_EARTH, "earth"); }));
-  book.Add(TileSprite("tile_earth_left", [](cairo_t* cr) { DrawEarthSide(cr, {true, false}); }));
-  book.Add(TileSprite("tile_earth_right", [](cairo_t* cr) { DrawEarthSide(cr, {false, true}); }));
-  book.Add(TileSprite("tile_earth_deep", [](cairo_t* cr) { EarthPattern(cr, DEEP_EARTH, "earth_deep"); }));
-  book.Add(TileSprite("tile_stone", DrawStone));
-  book.Add(TileSprite("tile_stone_top", DrawStoneTop));
-  book.Add(TileSprite("tile_platform", DrawPlatform));
+  const std::vector<SpriteDesc> day{
+      TileSprite("tile_grass_left",
+                 [](cairo_t* cr) {
+                   DrawGrass(cr, {true, false});
+                 }),
+      TileSprite("tile_grass_mid",
+                 [](cairo_t* cr) {
+                   DrawGrass(cr, {false, false});
+                 }),
+      TileSprite("tile_grass_right",
+                 [](cairo_t* cr) {
+                   DrawGrass(cr, {false, true});
+                 }),
+      TileSprite("tile_grass_single",
+                 [](cairo_t* cr) {
+                   DrawGrass(cr, {true, true});
+                 }),
+      TileSprite("tile_earth", [](cairo_t* cr) { EarthPattern(cr, TOP_EARTH, "earth"); }),
+      TileSprite("tile_earth_left",
+                 [](cairo_t* cr) {
+                   DrawEarthSide(cr, {true, false});
+                 }),
+      TileSprite("tile_earth_right",
+                 [](cairo_t* cr) {
+                   DrawEarthSide(cr, {false, true});
+                 }),
+      TileSprite("tile_earth_deep", [](cairo_t* cr) { EarthPattern(cr, DEEP_EARTH, "earth_deep"); }),
+      TileSprite("tile_stone", DrawStone),
+      TileSprite("tile_stone_top", DrawStoneTop),
+      TileSprite("tile_platform", DrawPlatform)};
+  for (const SpriteDesc& tile : day) book.Add(tile);
+  for (const SpriteDesc& tile : day) {
+    SpriteDesc dusk = tile;
+    dusk.name = "tile_dusk_" + tile.name.substr(std::string("tile_").size());
+    dusk.draw = [draw = tile.draw](cairo_t* cr) { PaintGraded(cr, draw, DUSK_GRADE); };
+    book.Add(dusk);
+  }
 }
 
 const ArtSet TILES("tiles", RegisterTiles);
