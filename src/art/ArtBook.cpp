@@ -20,6 +20,16 @@ std::vector<SetEntry>& Registry() {
 
 }  // namespace
 
+SpriteDesc MakeSprite(const char* name, int width, int height, std::array<double, 2> pivot, DrawFn draw) {
+  SpriteDesc desc;
+  desc.name = name;
+  desc.width = width;
+  desc.height = height;
+  desc.pivot = pivot;
+  desc.draw = std::move(draw);
+  return desc;
+}
+
 ArtSet::ArtSet(const char* setName, ArtSetFn fill) { Registry().push_back({setName, fill}); }
 
 void ArtBook::Add(SpriteDesc desc) {

@@ -188,6 +188,16 @@ void PaintBlob(cairo_t* cr, const std::vector<Disc>& discs, double y0, double y1
   cairo_new_path(cr);
 }
 
+void PaintGraded(cairo_t* cr, const std::function<void(cairo_t*)>& draw, Rgba tone) {
+  cairo_push_group(cr);
+  draw(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  SetColour(cr, tone);
+  cairo_paint(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+
 void Wrapped(cairo_t* cr, double periodX, double periodY, const std::function<void()>& draw) {
   const int spanX = periodX > 0 ? 1 : 0;
   const int spanY = periodY > 0 ? 1 : 0;

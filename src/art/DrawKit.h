@@ -67,6 +67,10 @@ struct Disc {
 void PaintBlob(cairo_t* cr, const std::vector<Disc>& discs, double y0, double y1, Rgba top, Rgba bottom,
                Rgba outline = palette::OUTLINE, double outlineWidth = palette::OUTLINE_WIDTH);
 
+// Draws with draw, then moves every pixel drawn tone.a of the way to tone, keeping its
+// opacity: a colour grade (evening light) over finished art.
+void PaintGraded(cairo_t* cr, const std::function<void(cairo_t*)>& draw, Rgba tone);
+
 // Calls draw at the offsets that make a pattern wrap around a tile of the given period
 // (0 disables wrapping on that axis).
 void Wrapped(cairo_t* cr, double periodX, double periodY, const std::function<void()>& draw);

@@ -21,16 +21,6 @@ using namespace palette;
 constexpr std::array<double, 2> BOTTOM{0.5, 0.0};
 constexpr std::array<double, 2> TOP{0.5, 1.0};
 
-SpriteDesc Prop(const char* name, int width, int height, std::array<double, 2> pivot, DrawFn draw) {
-  SpriteDesc desc;
-  desc.name = name;
-  desc.width = width;
-  desc.height = height;
-  desc.pivot = pivot;
-  desc.draw = std::move(draw);
-  return desc;
-}
-
 // Torch: 48 x 128 px; its cup opens 20 px below the top, where the flame stands.
 void DrawTorch(cairo_t* cr) {
   // Wall plate behind the handle.
@@ -126,8 +116,7 @@ void DrawShards(cairo_t* cr) {
     cairo_move_to(cr, 0, -2);
     cairo_line_to(cr, 0, -l - w * 0.6 + 3);
     StrokeOutline(cr, 1.5, edge.WithAlpha(0.6));
-    // A glint near the tip.
-    Sparkle(cr, -w * 0.4, -l + w * 0.8, 5, WHITE.WithAlpha(0.9));
+    // No sparkle: glints are what pickups wear, and crystals are scenery.
   }
 }
 
@@ -211,7 +200,7 @@ void DrawStalactite(cairo_t* cr, double width, double height, const char* seed) 
 }
 
 void RegisterCaveProps(ArtBook& book) {
-  book.Add(Prop("torch", 48, 128, {0.5, 0.5}, DrawTorch));
+  book.Add(MakeSprite("torch", 48, 128, {0.5, 0.5}, DrawTorch));
   struct FlameFrame {
     double height, lean, wobble;
   };
@@ -219,16 +208,17 @@ void RegisterCaveProps(ArtBook& book) {
   for (int i = 0; i < 4; ++i) {
     const FlameFrame f = frames[i];
     const std::string name = "torch_flame_" + std::to_string(i + 1);
-    book.Add(Prop(name.c_str(), 64, 96, {0.5, 0.125}, [f](cairo_t* cr) { DrawFlame(cr, f.height, f.lean, f.wobble); }));
+    book.Add(MakeSprite(name.c_str(), 64, 96, {0.5, 0.125},
+                        [f](cairo_t* cr) { DrawFlame(cr, f.height, f.lean, f.wobble); }));
   }
-  SpriteDesc light = Prop("light_glow", 256, 256, {0.5, 0.5}, DrawLight);
+  SpriteDesc light = MakeSprite("light_glow", 256, 256, {0.5, 0.5}, DrawLight);
   light.pixelsPerUnit = 64;
   book.Add(light);
-  book.Add(Prop("crystal_shards", 128, 112, BOTTOM, DrawShards));
-  book.Add(Prop("crystal_rock", 128, 40, BOTTOM, DrawCrystalRock));
-  book.Add(Prop("stalactite", 80, 176, TOP, [](cairo_t* cr) { DrawStalactite(cr, 80, 176, "stalactite"); }));
-  book.Add(
-      Prop("stalactite_small", 56, 112, TOP, [](cairo_t* cr) { DrawStalactite(cr, 56, 112, "stalactite_small"); }));
+  book.Add(MakeSprite("crystal_shards", 128, 112, BOTTOM, DrawShards));
+  book.Add(MakeSprite("crystal_rock", 128, 40, BOTTOM, DrawCrystalRock));
+  book.Add(MakeSprite("stalactite", 80, 176, TOP, [](cairo_t* cr) { DrawStalactite(cr, 80, 176, "stalactite"); }));
+  book.Add(MakeSprite("stalactite_small", 56, 112, TOP,
+                      [](cairo_t* cr) { DrawStalactite(cr, 56, 112, "stalactite_small"); }));
 }
 
 const ArtSet CAVE_PROPS("cave_props", RegisterCaveProps);

@@ -9,6 +9,7 @@
 #include "art/DrawKit.h"
 #include "art/Palette.h"
 #include "art/Rng.h"
+#include "art/TileKit.h"
 
 namespace game::art {
 
@@ -16,13 +17,13 @@ namespace {
 
 using namespace palette;
 
-constexpr double TILE = 128;
+constexpr double TILE = TILE_PIXELS;
 constexpr double TAU = 6.28318530717958647692;
 // The floor's walking line and the ceiling's underside, from the tile's edge.
 constexpr double FLOOR_SURFACE = 12;
 constexpr double CEILING_SURFACE = 14;
-constexpr double END_INSET = 6;
-constexpr double CORNER = 18;
+constexpr double END_INSET = TILE_END_INSET;
+constexpr double CORNER = TILE_END_CORNER;
 constexpr double OVERHANG = 8;
 
 struct RockColours {
@@ -253,15 +254,6 @@ void DrawRock(cairo_t* cr, const RockColours& colours, const char* seed, Open op
   OpenEdges(cr, open);
 }
 
-SpriteDesc Tile(const char* name, DrawFn draw) {
-  SpriteDesc desc;
-  desc.name = name;
-  desc.width = static_cast<int>(TILE);
-  desc.height = static_cast<int>(TILE);
-  desc.draw = std::move(draw);
-  return desc;
-}
-
 void DrawPlatform(cairo_t* cr) {
   // A stone slab: the same deck height as the wooden platform, so both carry the hero alike.
   constexpr double TOP = 6;
@@ -292,30 +284,30 @@ void DrawPlatform(cairo_t* cr) {
 
 void RegisterCaveTiles(ArtBook& book) {
   const auto floor = [&book](const char* name, Open open) {
-    book.Add(Tile(name, [open](cairo_t* cr) { DrawRock(cr, ROCK, "cave_rock", open); }));
+    book.Add(TileSprite(name, [open](cairo_t* cr) { DrawRock(cr, ROCK, "cave_rock", open); }));
   };
   floor("tile_cave_floor_left", {true, false, true, false});
   floor("tile_cave_floor_mid", {true, false, false, false});
   floor("tile_cave_floor_right", {true, false, false, true});
   floor("tile_cave_floor_single", {true, false, true, true});
   floor("tile_cave_rock", {});
-  book.Add(Tile("tile_cave_rock_deep", [](cairo_t* cr) { DrawRock(cr, DEEP_ROCK, "cave_rock_deep", {}); }));
-  book.Add(Tile("tile_cave_bedrock", [](cairo_t* cr) { DrawRock(cr, BEDROCK, "cave_bedrock", {}, 64); }));
-  book.Add(Tile("tile_cave_bedrock_top", [](cairo_t* cr) {
+  book.Add(TileSprite("tile_cave_rock_deep", [](cairo_t* cr) { DrawRock(cr, DEEP_ROCK, "cave_rock_deep", {}); }));
+  book.Add(TileSprite("tile_cave_bedrock", [](cairo_t* cr) { DrawRock(cr, BEDROCK, "cave_bedrock", {}, 64); }));
+  book.Add(TileSprite("tile_cave_bedrock_top", [](cairo_t* cr) {
     DrawRock(cr, BEDROCK, "cave_bedrock", {true, false, false, false}, 64);
   }));
-  book.Add(Tile("tile_cave_platform", DrawPlatform));
+  book.Add(TileSprite("tile_cave_platform", DrawPlatform));
   floor("tile_cave_rock_left", {false, false, true, false});
   floor("tile_cave_rock_right", {false, false, false, true});
   floor("tile_cave_ceiling", {false, true, false, false});
   floor("tile_cave_ceiling_left", {false, true, true, false});
   floor("tile_cave_ceiling_right", {false, true, false, true});
-  book.Add(Tile("tile_cave_wall", [](cairo_t* cr) { DrawRock(cr, DEEP_ROCK, "cave_wall", {}, 64); }));
-  book.Add(Tile("tile_cave_back", [](cairo_t* cr) { DrawRock(cr, BACK_ROCK, "cave_back", {}, 64); }));
+  book.Add(TileSprite("tile_cave_wall", [](cairo_t* cr) { DrawRock(cr, DEEP_ROCK, "cave_wall", {}, 64); }));
+  book.Add(TileSprite("tile_cave_back", [](cairo_t* cr) { DrawRock(cr, BACK_ROCK, "cave_back", {}, 64); }));
   floor("tile_cave_ceiling_single", {false, true, true, true});
   floor("tile_cave_pillar", {false, false, true, true});
   const auto back = [&book](const char* name, Open open) {
-    book.Add(Tile(name, [open](cairo_t* cr) { DrawRock(cr, BACK_ROCK, "cave_back", open, 64, false); }));
+    book.Add(TileSprite(name, [open](cairo_t* cr) { DrawRock(cr, BACK_ROCK, "cave_back", open, 64, false); }));
   };
   back("tile_cave_back_left", {false, false, true, false});
   back("tile_cave_back_right", {false, false, false, true});

@@ -213,32 +213,22 @@ void DrawMovingPlatform(cairo_t* cr) {
   }
 }
 
-SpriteDesc Prop(const char* name, int w, int h, std::array<double, 2> pivot, DrawFn draw) {
-  SpriteDesc desc;
-  desc.name = name;
-  desc.width = w;
-  desc.height = h;
-  desc.pivot = pivot;
-  desc.draw = std::move(draw);
-  return desc;
-}
-
 void RegisterMechanisms(ArtBook& book) {
   constexpr std::array<double, 2> BOTTOM{0.5, 0.0};
   constexpr std::array<double, 2> CENTRE{0.5, 0.5};
-  book.Add(Prop("lever_up", 128, 128, BOTTOM, [](cairo_t* cr) { DrawLever(cr, -0.7); }));
-  book.Add(Prop("lever_mid", 128, 128, BOTTOM, [](cairo_t* cr) { DrawLever(cr, 0.0); }));
-  book.Add(Prop("lever_down", 128, 128, BOTTOM, [](cairo_t* cr) { DrawLever(cr, 0.7); }));
-  book.Add(Prop("door", 128, GATE_H, CENTRE, DrawGate));
-  book.Add(Prop("cave_door", static_cast<int>(CAVE_W), static_cast<int>(CAVE_H), BOTTOM, [](cairo_t* cr) {
+  book.Add(MakeSprite("lever_up", 128, 128, BOTTOM, [](cairo_t* cr) { DrawLever(cr, -0.7); }));
+  book.Add(MakeSprite("lever_mid", 128, 128, BOTTOM, [](cairo_t* cr) { DrawLever(cr, 0.0); }));
+  book.Add(MakeSprite("lever_down", 128, 128, BOTTOM, [](cairo_t* cr) { DrawLever(cr, 0.7); }));
+  book.Add(MakeSprite("door", 128, GATE_H, CENTRE, DrawGate));
+  book.Add(MakeSprite("cave_door", static_cast<int>(CAVE_W), static_cast<int>(CAVE_H), BOTTOM, [](cairo_t* cr) {
     CaveArch(cr);
     ClosedCaveDoor(cr);
   }));
-  book.Add(Prop("cave_door_open", static_cast<int>(CAVE_W), static_cast<int>(CAVE_H), BOTTOM, [](cairo_t* cr) {
+  book.Add(MakeSprite("cave_door_open", static_cast<int>(CAVE_W), static_cast<int>(CAVE_H), BOTTOM, [](cairo_t* cr) {
     CaveArch(cr);
     OpenCaveDoor(cr);
   }));
-  book.Add(Prop("moving_platform", 384, 64, CENTRE, DrawMovingPlatform));
+  book.Add(MakeSprite("moving_platform", 384, 64, CENTRE, DrawMovingPlatform));
 }
 
 const ArtSet MECHANISMS("props_mechanisms", RegisterMechanisms);

@@ -1,6 +1,7 @@
 // Ground tiles. Every tile repeats seamlessly with its neighbours: patterns wrap with a
 // 128 px period, and grass or moss tops sit on the same earth or stone as the plain tiles.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "art/ArtBook.h"
@@ -8,6 +9,7 @@
 #include "art/Materials.h"
 #include "art/Palette.h"
 #include "art/Rng.h"
+#include "art/TileKit.h"
 
 namespace game::art {
 
@@ -15,7 +17,7 @@ namespace {
 
 using namespace palette;
 
-constexpr double TILE = 128;
+constexpr double TILE = TILE_PIXELS;
 constexpr double TAU = 6.28318530717958647692;
 constexpr double SURFACE = 14;
 
@@ -72,8 +74,8 @@ struct Ends {
   bool right;
 };
 
-constexpr double END_INSET = 6;
-constexpr double CORNER = 18;
+constexpr double END_INSET = TILE_END_INSET;
+constexpr double CORNER = TILE_END_CORNER;
 
 // The ground's silhouette: blades along the top, round corners down the open ends.
 void GroundContour(cairo_t* cr, Ends ends, double surface, int blades, const char* seed, bool close) {
@@ -311,27 +313,47 @@ void DrawPlatform(cairo_t* cr) {
   StrokeOutline(cr, OUTLINE_WIDTH + 0.5);
 }
 
-SpriteDesc Tile(const char* name, DrawFn draw) {
-  SpriteDesc desc;
-  desc.name = name;
-  desc.width = static_cast<int>(TILE);
-  desc.height = static_cast<int>(TILE);
-  desc.draw = std::move(draw);
-  return desc;
-}
+// The same ground in evening light, for a level between the hills and the caves.
+constexpr Rgba DUSK_GRADE = Hex(0x3d3466, 0.3);
 
 void RegisterTiles(ArtBook& book) {
-  book.Add(Tile("tile_grass_left", [](cairo_t* cr) { DrawGrass(cr, {true, false}); }));
-  book.Add(Tile("tile_grass_mid", [](cairo_t* cr) { DrawGrass(cr, {false, false}); }));
-  book.Add(Tile("tile_grass_right", [](cairo_t* cr) { DrawGrass(cr, {false, true}); }));
-  book.Add(Tile("tile_grass_single", [](cairo_t* cr) { DrawGrass(cr, {true, true}); }));
-  book.Add(Tile("tile_earth", [](cairo_t* cr) { EarthPattern(cr, TOP_EARTH, "earth"); }));
-  book.Add(Tile("tile_earth_left", [](cairo_t* cr) { DrawEarthSide(cr, {true, false}); }));
-  book.Add(Tile("tile_earth_right", [](cairo_t* cr) { DrawEarthSide(cr, {false, true}); }));
-  book.Add(Tile("tile_earth_deep", [](cairo_t* cr) { EarthPattern(cr, DEEP_EARTH, "earth_deep"); }));
-  book.Add(Tile("tile_stone", DrawStone));
-  book.Add(Tile("tile_stone_top", DrawStoneTop));
-  book.Add(Tile("tile_platform", DrawPlatform));
+  const std::vector<SpriteDesc> day{
+      TileSprite("tile_grass_left",
+                 [](cairo_t* cr) {
+                   DrawGrass(cr, {true, false});
+                 }),
+      TileSprite("tile_grass_mid",
+                 [](cairo_t* cr) {
+                   DrawGrass(cr, {false, false});
+                 }),
+      TileSprite("tile_grass_right",
+                 [](cairo_t* cr) {
+                   DrawGrass(cr, {false, true});
+                 }),
+      TileSprite("tile_grass_single",
+                 [](cairo_t* cr) {
+                   DrawGrass(cr, {true, true});
+                 }),
+      TileSprite("tile_earth", [](cairo_t* cr) { EarthPattern(cr, TOP_EARTH, "earth"); }),
+      TileSprite("tile_earth_left",
+                 [](cairo_t* cr) {
+                   DrawEarthSide(cr, {true, false});
+                 }),
+      TileSprite("tile_earth_right",
+                 [](cairo_t* cr) {
+                   DrawEarthSide(cr, {false, true});
+                 }),
+      TileSprite("tile_earth_deep", [](cairo_t* cr) { EarthPattern(cr, DEEP_EARTH, "earth_deep"); }),
+      TileSprite("tile_stone", DrawStone),
+      TileSprite("tile_stone_top", DrawStoneTop),
+      TileSprite("tile_platform", DrawPlatform)};
+  for (const SpriteDesc& tile : day) book.Add(tile);
+  for (const SpriteDesc& tile : day) {
+    SpriteDesc dusk = tile;
+    dusk.name = "tile_dusk_" + tile.name.substr(std::string("tile_").size());
+    dusk.draw = [draw = tile.draw](cairo_t* cr) { PaintGraded(cr, draw, DUSK_GRADE); };
+    book.Add(dusk);
+  }
 }
 
 const ArtSet TILES("tiles", RegisterTiles);
