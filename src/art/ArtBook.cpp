@@ -20,9 +20,9 @@ std::vector<SetEntry>& Registry() {
 
 }  // namespace
 
-SpriteDesc MakeSprite(const char* name, int width, int height, std::array<double, 2> pivot, DrawFn draw) {
+SpriteDesc MakeSprite(std::string name, int width, int height, std::array<double, 2> pivot, DrawFn draw) {
   SpriteDesc desc;
-  desc.name = name;
+  desc.name = std::move(name);
   desc.width = width;
   desc.height = height;
   desc.pivot = pivot;

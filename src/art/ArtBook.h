@@ -27,7 +27,7 @@ struct SpriteDesc {
 };
 
 // A sprite of the given size and pivot at the default density.
-SpriteDesc MakeSprite(const char* name, int width, int height, std::array<double, 2> pivot, DrawFn draw);
+SpriteDesc MakeSprite(std::string name, int width, int height, std::array<double, 2> pivot, DrawFn draw);
 
 // Every art file registers its sprites here through an ArtSet.
 class ArtBook {

@@ -49,13 +49,9 @@ void SpikeRow(cairo_t* cr, const std::vector<Spike>& spikes, double root, double
 }
 
 SpriteDesc Layer(const char* name, DrawFn draw) {
-  SpriteDesc desc;
-  desc.name = name;
-  desc.width = static_cast<int>(LAYER_WIDTH);
-  desc.height = static_cast<int>(LAYER_HEIGHT);
+  SpriteDesc desc =
+      MakeSprite(name, static_cast<int>(LAYER_WIDTH), static_cast<int>(LAYER_HEIGHT), {0.5, 0.0}, std::move(draw));
   desc.pixelsPerUnit = LAYER_PIXELS_PER_UNIT;
-  desc.pivot = {0.5, 0.0};
-  desc.draw = std::move(draw);
   return desc;
 }
 

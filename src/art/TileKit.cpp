@@ -5,12 +5,8 @@
 namespace game::art {
 
 SpriteDesc TileSprite(const char* name, DrawFn draw) {
-  SpriteDesc desc;
-  desc.name = name;
-  desc.width = static_cast<int>(TILE_PIXELS);
-  desc.height = static_cast<int>(TILE_PIXELS);
-  desc.draw = std::move(draw);
-  return desc;
+  const int size = static_cast<int>(TILE_PIXELS);
+  return MakeSprite(name, size, size, {0.5, 0.5}, std::move(draw));
 }
 
 }  // namespace game::art

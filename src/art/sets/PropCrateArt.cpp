@@ -236,13 +236,7 @@ void DrawChest(cairo_t* cr, int stage) {
 }
 
 SpriteDesc Prop(const char* name, int w, int h, DrawFn draw) {
-  SpriteDesc desc;
-  desc.name = name;
-  desc.width = w;
-  desc.height = h;
-  desc.pivot = {0.5, 0.0};
-  desc.draw = std::move(draw);
-  return desc;
+  return MakeSprite(name, w, h, {0.5, 0.0}, std::move(draw));
 }
 
 void RegisterCratesAndChests(ArtBook& book) {

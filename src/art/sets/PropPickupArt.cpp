@@ -129,51 +129,41 @@ void DrawDust(cairo_t* cr) {
             dust.Mix(EARTH_DARK, 0.5).WithAlpha(0.8), 2);
 }
 
-SpriteDesc Sprite(std::string name, int w, int h, std::array<double, 2> pivot, DrawFn draw) {
-  SpriteDesc desc;
-  desc.name = std::move(name);
-  desc.width = w;
-  desc.height = h;
-  desc.pivot = pivot;
-  desc.draw = std::move(draw);
-  return desc;
-}
-
 void RegisterPickups(ArtBook& book) {
-  book.Add(Sprite("key", 112, 64, BOTTOM, [](cairo_t* cr) {
+  book.Add(MakeSprite("key", 112, 64, BOTTOM, [](cairo_t* cr) {
     Glow(cr, 56, 32, 40, GOLD_LIGHT.WithAlpha(0.45));
     KeyEmblem(cr, 58, 32, 100);
   }));
-  book.Add(Sprite("spikes", 128, 64, BOTTOM, DrawSpikes));
-  book.Add(Sprite("obstacle_saw", 160, 160, CENTRE, [](cairo_t* cr) { DrawSaw(cr, 0, false); }));
+  book.Add(MakeSprite("spikes", 128, 64, BOTTOM, DrawSpikes));
+  book.Add(MakeSprite("obstacle_saw", 160, 160, CENTRE, [](cairo_t* cr) { DrawSaw(cr, 0, false); }));
   // The spin: one tooth's turn in five frames, then it repeats.
   for (int frame = 0; frame < 5; ++frame) {
-    book.Add(Sprite("obstacle_saw_spin_" + std::to_string(frame + 1), 160, 160, CENTRE,
-                    [frame](cairo_t* cr) { DrawSaw(cr, frame * 2 * PI / 18 / 5, true); }));
+    book.Add(MakeSprite("obstacle_saw_spin_" + std::to_string(frame + 1), 160, 160, CENTRE,
+                        [frame](cairo_t* cr) { DrawSaw(cr, frame * 2 * PI / 18 / 5, true); }));
   }
   // Six frames of a half turn; the second half shows the plain back.
   for (int frame = 0; frame < 6; ++frame) {
     const double turn = frame == 3 ? 0.0 : std::cos(frame * PI / 6);
-    book.Add(Sprite("coin_" + std::to_string(frame + 1), 64, 64, CENTRE,
-                    [turn](cairo_t* cr) { CoinEmblem(cr, 32, 32, 58, turn); }));
+    book.Add(MakeSprite("coin_" + std::to_string(frame + 1), 64, 64, CENTRE,
+                        [turn](cairo_t* cr) { CoinEmblem(cr, 32, 32, 58, turn); }));
   }
-  book.Add(Sprite("health_power", 80, 80, CENTRE, [](cairo_t* cr) {
+  book.Add(MakeSprite("health_power", 80, 80, CENTRE, [](cairo_t* cr) {
     Glow(cr, 40, 40, 40, RED_LIGHT.WithAlpha(0.5));
     HeartEmblem(cr, 40, 42, 62);
     Sparkle(cr, 62, 18, 8, WHITE.WithAlpha(0.9));
   }));
-  book.Add(Sprite("bow_pickup", 112, 112, CENTRE, [](cairo_t* cr) {
+  book.Add(MakeSprite("bow_pickup", 112, 112, CENTRE, [](cairo_t* cr) {
     Glow(cr, 56, 56, 56, GOLD_LIGHT.WithAlpha(0.45));
     BowEmblem(cr, 52, 56, 92, -PI / 4);
   }));
-  book.Add(Sprite("arrow", 116, 20, CENTRE, [](cairo_t* cr) { DrawArrow(cr, false); }));
-  book.Add(Sprite("arrow_left", 116, 20, CENTRE, [](cairo_t* cr) { DrawArrow(cr, true); }));
-  book.Add(Sprite("particle_spark", 32, 32, CENTRE, [](cairo_t* cr) {
+  book.Add(MakeSprite("arrow", 116, 20, CENTRE, [](cairo_t* cr) { DrawArrow(cr, false); }));
+  book.Add(MakeSprite("arrow_left", 116, 20, CENTRE, [](cairo_t* cr) { DrawArrow(cr, true); }));
+  book.Add(MakeSprite("particle_spark", 32, 32, CENTRE, [](cairo_t* cr) {
     Glow(cr, 16, 16, 16, GOLD_LIGHT.WithAlpha(0.8));
     Sparkle(cr, 16, 16, 14, WHITE);
   }));
-  book.Add(Sprite("particle_dust", 32, 32, CENTRE, DrawDust));
-  book.Add(Sprite("particle_wood", 24, 16, CENTRE, [](cairo_t* cr) {
+  book.Add(MakeSprite("particle_dust", 32, 32, CENTRE, DrawDust));
+  book.Add(MakeSprite("particle_wood", 24, 16, CENTRE, [](cairo_t* cr) {
     Rng rng("particle_wood");
     SavedState state(cr);
     cairo_translate(cr, 12, 8);

@@ -97,17 +97,11 @@ void UpArrow(cairo_t* cr, double cx, double cy) {
 }
 
 SpriteDesc Sign(const char* name, std::function<void(cairo_t*)> face) {
-  SpriteDesc desc;
-  desc.name = name;
-  desc.width = static_cast<int>(W);
-  desc.height = static_cast<int>(H);
-  desc.pixelsPerUnit = 128;
-  desc.pivot = {0.5, 0.0};
-  desc.draw = [name, face = std::move(face)](cairo_t* cr) {
-    Board(cr, name);
-    face(cr);
-  };
-  return desc;
+  return MakeSprite(name, static_cast<int>(W), static_cast<int>(H), {0.5, 0.0},
+                    [name, face = std::move(face)](cairo_t* cr) {
+                      Board(cr, name);
+                      face(cr);
+                    });
 }
 
 void RegisterSigns(ArtBook& book) {

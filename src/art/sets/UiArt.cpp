@@ -18,13 +18,9 @@ constexpr double PI = 3.14159265358979323846;
 constexpr double UI_PPU = 100;
 
 SpriteDesc UiSprite(const char* name, int w, int h, DrawFn draw, std::array<int, 4> border = {0, 0, 0, 0}) {
-  SpriteDesc desc;
-  desc.name = name;
-  desc.width = w;
-  desc.height = h;
+  SpriteDesc desc = MakeSprite(name, w, h, {0.5, 0.5}, std::move(draw));
   desc.pixelsPerUnit = UI_PPU;
   desc.border = border;
-  desc.draw = std::move(draw);
   return desc;
 }
 
