@@ -37,14 +37,18 @@ void BackdropStage::Validate(platform::Validator& validator) const {
 void BackdropStage::Awake() { Apply(); }
 
 void BackdropStage::Show(Backdrop& backdrop) {
-  Withdraw(backdrop);
+  Forget(backdrop);
   placed.emplace_back(&backdrop);
   Apply();
 }
 
 void BackdropStage::Withdraw(const Backdrop& backdrop) {
-  std::erase_if(placed, [&](const platform::Ref<Backdrop>& entry) { return entry.Get() == &backdrop; });
+  Forget(backdrop);
   Apply();
+}
+
+void BackdropStage::Forget(const Backdrop& backdrop) {
+  std::erase_if(placed, [&](const platform::Ref<Backdrop>& entry) { return entry.Get() == &backdrop; });
 }
 
 void BackdropStage::Apply() {

@@ -28,6 +28,8 @@ class BackdropStage : public platform::Behaviour {
   const std::string& look() const { return shownLook; }
 
  private:
+  // Takes the backdrop off the list without changing what is shown.
+  void Forget(const Backdrop& backdrop);
   void Apply();
 
   std::vector<platform::Ref<Backdrop>> placed;
