@@ -50,12 +50,20 @@ void CheckEnds(const platform::Component& where, Validator& validator, const pla
   }
 }
 
-bool InsideSolidGround(const GameObject& level, const platform::Vec3& at) {
+// The grids of the level's solid tile layers.
+std::vector<const platform::TileGrid*> SolidGrids(const GameObject& level) {
+  std::vector<const platform::TileGrid*> grids;
   for (const GameObject* child : Children(level)) {
     const auto* layer = child->GetComponent<platform::TileLayer>();
     const platform::TileGrid* grid = layer ? layer->grid() : nullptr;
-    if (!grid || !layer->solid) continue;
-    const int column = static_cast<int>(std::floor(at.x));
+    if (grid && layer->solid) grids.push_back(grid);
+  }
+  return grids;
+}
+
+bool InsideSolidGround(const std::vector<const platform::TileGrid*>& grids, const platform::Vec3& at) {
+  const int column = static_cast<int>(std::floor(at.x));
+  for (const platform::TileGrid* grid : grids) {
     const int row = grid->height() - 1 - static_cast<int>(std::floor(at.y));
     if (grid->Filled(column, row)) return true;
   }
@@ -92,9 +100,10 @@ void LevelRules::Check(const GameObject& level, Validator& validator) const {
     if (!lever->assosicatedDoor.Get()) validator.Fault(*lever, "assosicatedDoor", "is not set");
     if (!lever->topYPosition.Get()) validator.Fault(*lever, "topYPosition", "is not set");
   }
+  const auto grids = SolidGrids(level);
   for (const GameObject* child : Children(level)) {
     if (child->GetComponent<platform::TileLayer>()) continue;
-    if (InsideSolidGround(level, child->transform().position())) {
+    if (InsideSolidGround(grids, child->transform().position())) {
       validator.Fault(*child, "", "stands inside solid ground");
     }
   }
