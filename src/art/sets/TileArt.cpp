@@ -317,32 +317,20 @@ void DrawPlatform(cairo_t* cr) {
 constexpr Rgba DUSK_GRADE = Hex(0x3d3466, 0.3);
 
 void RegisterTiles(ArtBook& book) {
+  const auto grass = [](const char* name, Ends ends) {
+    return TileSprite(name, [ends](cairo_t* cr) { DrawGrass(cr, ends); });
+  };
+  const auto earthSide = [](const char* name, Ends ends) {
+    return TileSprite(name, [ends](cairo_t* cr) { DrawEarthSide(cr, ends); });
+  };
   const std::vector<SpriteDesc> day{
-      TileSprite("tile_grass_left",
-                 [](cairo_t* cr) {
-                   DrawGrass(cr, {true, false});
-                 }),
-      TileSprite("tile_grass_mid",
-                 [](cairo_t* cr) {
-                   DrawGrass(cr, {false, false});
-                 }),
-      TileSprite("tile_grass_right",
-                 [](cairo_t* cr) {
-                   DrawGrass(cr, {false, true});
-                 }),
-      TileSprite("tile_grass_single",
-                 [](cairo_t* cr) {
-                   DrawGrass(cr, {true, true});
-                 }),
+      grass("tile_grass_left", {true, false}),
+      grass("tile_grass_mid", {false, false}),
+      grass("tile_grass_right", {false, true}),
+      grass("tile_grass_single", {true, true}),
       TileSprite("tile_earth", [](cairo_t* cr) { EarthPattern(cr, TOP_EARTH, "earth"); }),
-      TileSprite("tile_earth_left",
-                 [](cairo_t* cr) {
-                   DrawEarthSide(cr, {true, false});
-                 }),
-      TileSprite("tile_earth_right",
-                 [](cairo_t* cr) {
-                   DrawEarthSide(cr, {false, true});
-                 }),
+      earthSide("tile_earth_left", {true, false}),
+      earthSide("tile_earth_right", {false, true}),
       TileSprite("tile_earth_deep", [](cairo_t* cr) { EarthPattern(cr, DEEP_EARTH, "earth_deep"); }),
       TileSprite("tile_stone", DrawStone),
       TileSprite("tile_stone_top", DrawStoneTop),
