@@ -35,6 +35,16 @@ void RidgeLine(cairo_t* cr, const std::function<double(double)>& ridge) {
   }
 }
 
+void CeilingPath(cairo_t* cr, const std::function<double(double)>& ceiling) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, -4, -4);
+  for (double x = -4; x <= LAYER_WIDTH + 4; x += 2) {
+    cairo_line_to(cr, x, ceiling(x));
+  }
+  cairo_line_to(cr, LAYER_WIDTH + 4, -4);
+  cairo_close_path(cr);
+}
+
 void SpikeRow(cairo_t* cr, const std::vector<Spike>& spikes, double root, double down) {
   for (const Spike& s : spikes) {
     Wrapped(cr, LAYER_WIDTH, 0, [&]() {

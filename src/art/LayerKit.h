@@ -23,6 +23,8 @@ double LoopDistance(double a, double b);
 // The area below a ridge line down to bottom, as a path.
 void RidgePath(cairo_t* cr, const std::function<double(double)>& ridge, double bottom);
 void RidgeLine(cairo_t* cr, const std::function<double(double)>& ridge);
+// The area above a ceiling line up past the layer's top, as a path.
+void CeilingPath(cairo_t* cr, const std::function<double(double)>& ceiling);
 
 struct Spike {
   double x;

@@ -86,11 +86,7 @@ void DrawStalactites(cairo_t* cr) {
   for (double x = 10; x < WIDTH - 20; x += rng.Range(38, 80)) {
     hanging.push_back({x, rng.Range(26, 60), rng.Range(50, HANG_HEIGHT - 20)});
   }
-  cairo_new_path(cr);
-  cairo_move_to(cr, -4, -4);
-  for (double x = -4; x <= WIDTH + 4; x += 2) cairo_line_to(cr, x, ceiling(x));
-  cairo_line_to(cr, WIDTH + 4, -4);
-  cairo_close_path(cr);
+  CeilingPath(cr, ceiling);
   SpikeRow(cr, hanging, 0, 1);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   FillVertical(cr, 0, HANG_HEIGHT, CAVE_SILHOUETTE, CAVE_WALL_FAR.Mix(CAVE_SILHOUETTE, 0.3));
@@ -157,25 +153,13 @@ void DrawCaveRocks(cairo_t* cr) {
   }
 
   // Ceiling mass with its stalactites.
-  cairo_new_path(cr);
-  cairo_move_to(cr, -4, -4);
-  for (double x = -4; x <= WIDTH + 4; x += 2) {
-    cairo_line_to(cr, x, ceiling(x));
-  }
-  cairo_line_to(cr, WIDTH + 4, -4);
-  cairo_close_path(cr);
+  CeilingPath(cr, ceiling);
   SpikeRow(cr, hanging, 0, 1);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   FillVertical(cr, 0, 200, CAVE_ROCK_DARK, CAVE_ROCK);
   StrokeOutline(cr, 4, edge);
   // Roots of the stalactites blend into the ceiling: paint the ceiling again over the joints.
-  cairo_new_path(cr);
-  cairo_move_to(cr, -4, -4);
-  for (double x = -4; x <= WIDTH + 4; x += 2) {
-    cairo_line_to(cr, x, ceiling(x) - 2);
-  }
-  cairo_line_to(cr, WIDTH + 4, -4);
-  cairo_close_path(cr);
+  CeilingPath(cr, [&](double x) { return ceiling(x) - 2; });
   FillVertical(cr, 0, 200, CAVE_ROCK_DARK, CAVE_ROCK);
   cairo_new_path(cr);
   RidgeLine(cr, [&](double x) { return ceiling(x) + 1; });

@@ -208,8 +208,7 @@ void RegisterCaveProps(ArtBook& book) {
   for (int i = 0; i < 4; ++i) {
     const FlameFrame f = frames[i];
     const std::string name = "torch_flame_" + std::to_string(i + 1);
-    book.Add(MakeSprite(name.c_str(), 64, 96, {0.5, 0.125},
-                        [f](cairo_t* cr) { DrawFlame(cr, f.height, f.lean, f.wobble); }));
+    book.Add(MakeSprite(name, 64, 96, {0.5, 0.125}, [f](cairo_t* cr) { DrawFlame(cr, f.height, f.lean, f.wobble); }));
   }
   SpriteDesc light = MakeSprite("light_glow", 256, 256, {0.5, 0.5}, DrawLight);
   light.pixelsPerUnit = 64;
