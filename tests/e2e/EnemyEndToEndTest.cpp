@@ -14,15 +14,14 @@
 
 #include "support/ArenaMap.h"
 #include "support/Binary.h"
+#include "support/Headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using cavekey::testing::ArenaMap;
-using cavekey::testing::FreshFolder;
-using cavekey::testing::ReadFile;
-using cavekey::testing::RunGame;
-using cavekey::testing::ShippedContent;
+using cavekey::testing::InFreshFolder;
+using cavekey::testing::RunHeadless;
 using cavekey::testing::WriteFile;
 using nlohmann::json;
 
@@ -118,13 +117,8 @@ struct Played {
   }
 };
 
-class EnemyEndToEnd : public ::testing::Test {
+class EnemyEndToEnd : public InFreshFolder {
  protected:
-  void SetUp() override {
-    folder = FreshFolder(std::string("enemy-e2e-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   Played Play(const Layout& layout, const std::string& settings, const std::string& script, int frames, int fps = 60,
               int traceEvery = TRACE_EVERY) {
     const fs::path content = folder / "content";
@@ -135,41 +129,20 @@ class EnemyEndToEnd : public ::testing::Test {
     if (layout) layout(map);
     WriteFile(content / "levels" / "level-1.tmj", map.Text());
     WriteFile(folder / "save" / "settings.json", settings);
-    WriteFile(folder / "script.txt", script);
-    std::vector<std::string> args = {"--headless",
-                                     "--content",
-                                     content.string(),
-                                     "--frames",
-                                     std::to_string(frames),
-                                     "--fps",
-                                     std::to_string(fps),
-                                     "--script",
-                                     (folder / "script.txt").string(),
-                                     "--save-dir",
-                                     (folder / "save").string(),
-                                     "--log",
-                                     (folder / "log.txt").string(),
-                                     "--ads",
-                                     "none"};
     // Dumping the whole scene is the dearest part of a run; each case traces what it reads.
-    if (traceEvery != NO_TRACE) {
-      args.insert(args.end(),
-                  {"--trace", (folder / "trace.jsonl").string(), "--trace-every", std::to_string(traceEvery)});
-    }
-    const auto result = RunGame(args);
-    EXPECT_EQ(result.status, 0) << result.output;
     Played run;
-    run.log = ReadFile(folder / "log.txt");
-    const std::string text = ReadFile(folder / "trace.jsonl");
-    for (size_t begin = 0, end; begin < text.size(); begin = end + 1) {
-      end = text.find('\n', begin);
-      if (end == std::string::npos) end = text.size();
-      if (end > begin) run.trace.push_back(Read(json::parse(text.substr(begin, end - begin))));
-    }
+    const auto result =
+        RunHeadless(folder, {.script = script,
+                             .frames = frames,
+                             .content = content,
+                             .traceEvery = traceEvery,
+                             .stateOut = false,
+                             .extra = {"--fps", std::to_string(fps), "--ads", "none"},
+                             .eachTraced = [&](const json& state) { run.trace.push_back(Read(state)); }});
+    EXPECT_EQ(result.result.status, 0) << result.result.output;
+    run.log = result.log;
     return run;
   }
-
-  fs::path folder;
 };
 
 // Frames at which the hero's health fell, and by how much.
