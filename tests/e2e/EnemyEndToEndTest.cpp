@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,21 +98,7 @@ Moment Read(const json& state) {
 struct Played {
   std::vector<Moment> trace;
   std::string log;
-  // Lines holding `line`; the log writes a run of identical lines once, as
-  // "LINE (repeated N times)", which counts N.
-  int Count(const std::string& line) const {
-    int n = 0;
-    std::istringstream lines(log);
-    for (std::string text; std::getline(lines, text);) {
-      if (text.find(line) == std::string::npos) continue;
-      int times = 1;
-      if (const size_t at = text.rfind(" (repeated "); at != std::string::npos) {
-        std::sscanf(text.c_str() + at, " (repeated %d times)", &times);
-      }
-      n += times;
-    }
-    return n;
-  }
+  int Count(const std::string& line) const { return cavekey::testing::CountLogLines(log, line); }
 };
 
 class EnemyEndToEnd : public InFreshFolder {

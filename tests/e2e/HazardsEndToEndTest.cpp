@@ -14,6 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using cavekey::testing::CountLogLines;
 using cavekey::testing::FindObject;
 using cavekey::testing::InFreshFolder;
 using cavekey::testing::ReadFile;
@@ -51,12 +52,6 @@ const json& Manager(const json& dump) { return Named(dump, "GameManager")["compo
 bool Shown(const json& dump, const std::string& path) {
   const json* found = FindObject(dump, path);
   return found && (*found)["active"].get<bool>();
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
 }
 
 struct SectionCase {
@@ -155,19 +150,19 @@ const SectionCase SECTION_CASES[] = {
        EXPECT_FALSE(Shown(run.state, "/Canvas/GamePanel"));
        EXPECT_FALSE(Hero(run.state)["active"].get<bool>());
        EXPECT_EQ(Manager(run.state)["gameOverCounter"], 1);
-       EXPECT_LE(Count(run.log, "Enter here in level failed by spikes"), 1);
+       EXPECT_LE(CountLogLines(run.log, "Enter here in level failed by spikes"), 1);
        EXPECT_TRUE(Hero(run.state)["components"]["RigAnimator"]["dead"].get<bool>());
      }},
     {"an arrow pulls the lever from afar", 80, 0, R"({"selectedWeaponPref": 1})",
      "10 click PlayButton\n40 key Q press\n", 200,
      [](const SectionRun& run) {
-       EXPECT_EQ(Count(run.log, "Collision tag: Arrow Is attack pressed: "), 1) << "seen once, then destroyed";
+       EXPECT_EQ(CountLogLines(run.log, "Collision tag: Arrow Is attack pressed: "), 1) << "seen once, then destroyed";
        EXPECT_EQ(Find(run.state, [](const json& o) { return o["name"] == "Arrow(Clone)"; }), nullptr);
        EXPECT_GT(DoorFoot(run.state), GROUND_TOP + 0.5f) << "the door is rising";
      }},
     {"a saw blade in the way kills", 94, 97, "", "10 click PlayButton\n150 key D down\n", 240,
      [](const SectionRun& run) {
-       EXPECT_EQ(Count(run.log, "Enter here in collision with player"), 1);
+       EXPECT_EQ(CountLogLines(run.log, "Enter here in collision with player"), 1);
        EXPECT_EQ(Manager(run.state)["gameState"], LEVEL_FAILED);
        EXPECT_TRUE(Shown(run.state, "/Canvas/FailedPanel"));
        EXPECT_EQ(Manager(run.state)["gameOverCounter"], 1);

@@ -1,7 +1,9 @@
 #include "support/Headless.h"
 
+#include <cstdio>
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 namespace cavekey::testing {
 
@@ -48,6 +50,20 @@ HeadlessResult RunHeadless(const fs::path& folder, const HeadlessRun& run) {
   }
   if (run.log) out.log = ReadFile(log);
   return out;
+}
+
+int CountLogLines(const std::string& log, const std::string& text) {
+  int n = 0;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(text) == std::string::npos) continue;
+    int times = 1;
+    if (const size_t at = line.rfind(" (repeated "); at != std::string::npos) {
+      std::sscanf(line.c_str() + at, " (repeated %d times)", &times);
+    }
+    n += times;
+  }
+  return n;
 }
 
 const json* FindObject(const json& dump, const std::string& path) {

@@ -41,6 +41,10 @@ struct HeadlessResult {
 
 HeadlessResult RunHeadless(const std::filesystem::path& folder, const HeadlessRun& run);
 
+// The lines of a log holding `text`. The log writes a run of identical lines once, as
+// "LINE (repeated N times)", which counts N.
+int CountLogLines(const std::string& log, const std::string& text);
+
 // The object at `path` in a state dump, or null.
 const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& path);
 
