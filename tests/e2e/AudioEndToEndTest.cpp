@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/Binary.h"
+#include "support/ContentEdits.h"
 #include "support/Headless.h"
 
 // Sounds, music and the settings panel through the real binary: the state dump's audio
@@ -14,6 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using cavekey::testing::AddGamePanelButton;
 using cavekey::testing::FindObject;
 using cavekey::testing::HeadlessResult;
 using cavekey::testing::InFreshFolder;
@@ -65,20 +67,7 @@ class AudioEndToEndTest : public InFreshFolder {
                                   {"visible", true}});
     }
     WriteFile(levelFile, level.dump(1));
-    const fs::path canvasFile = content / "prefabs" / "ui" / "Canvas.json";
-    json canvas = json::parse(ReadFile(canvasFile));
-    for (json& panel : canvas["children"]) {
-      if (panel["name"] != "GamePanel") continue;
-      panel["children"].push_back({{"name", "WinButton"},
-                                   {"components",
-                                    {{{"type", "UiRect"}, {"sizeDelta", {80, 80}}},
-                                     {{"type", "UiImage"}},
-                                     {{"type", "Button"},
-                                      {"target", "/GameManager"},
-                                      {"operation", "GameManager.LevelWin"},
-                                      {"navigable", false}}}}});
-    }
-    WriteFile(canvasFile, canvas.dump(1));
+    AddGamePanelButton(content, "WinButton", "GameManager.LevelWin");
     return content;
   }
 };
