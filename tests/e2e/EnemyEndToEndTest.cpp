@@ -98,6 +98,7 @@ Moment Read(const json& state) {
 struct Played {
   std::vector<Moment> trace;
   std::string log;
+  double seconds = 0;  // the game's clock at the end
   int Count(const std::string& line) const { return cavekey::testing::CountLogLines(log, line); }
 };
 
@@ -113,18 +114,18 @@ class EnemyEndToEnd : public InFreshFolder {
     if (layout) layout(map);
     WriteFile(content / "levels" / "level-1.tmj", map.Text());
     WriteFile(folder / "save" / "settings.json", settings);
-    // Dumping the whole scene is the dearest part of a run; each case traces what it reads.
     Played run;
+    // Dumping the whole scene is the dearest part of a run; each case traces what it reads.
     const auto result =
         RunHeadless(folder, {.script = script,
                              .frames = frames,
                              .content = content,
                              .traceEvery = traceEvery,
-                             .stateOut = false,
                              .extra = {"--fps", std::to_string(fps), "--ads", "none"},
                              .eachTraced = [&](const json& state) { run.trace.push_back(Read(state)); }});
     EXPECT_EQ(result.result.status, 0) << result.result.output;
     run.log = result.log;
+    run.seconds = result.state.value("time", 0.0);
     return run;
   }
 };
@@ -227,8 +228,9 @@ TEST_F(EnemyEndToEnd, EachPressOfQIsOneAttackAtAnyFrameRate) {
     const int start = fps * 5 / 2;  // the loading screen takes 2.5 s
     std::string script = "5 click PlayButton\n";
     for (int i = 0; i < PRESSES; ++i) script += std::to_string(start + i * fps / 3) + " key Q press\n";
-    const Played run = Play(nullptr, R"({"selectedHero": 0, "selectedWeaponPref": 1})", script,
-                            start + PRESSES * fps / 3 + fps / 2, fps, NO_TRACE);
+    const int frames = start + PRESSES * fps / 3 + fps / 2;
+    const Played run = Play(nullptr, R"({"selectedHero": 0, "selectedWeaponPref": 1})", script, frames, fps, NO_TRACE);
+    EXPECT_NEAR(run.seconds, static_cast<double>(frames) / fps, 1e-3) << "the run plays at its frame rate";
     EXPECT_EQ(run.Count("Name: Arrow(Clone)"), PRESSES);
     fs::remove_all(folder / "content");
   }
