@@ -3,28 +3,26 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/Binary.h"
+#include "support/ContentEdits.h"
+#include "support/Headless.h"
 
 // Sounds, music and the settings panel through the real binary: the state dump's audio
 // record says which sound started on which frame.
 namespace {
 
 namespace fs = std::filesystem;
-using cavekey::testing::FreshFolder;
+using cavekey::testing::AddGamePanelButton;
+using cavekey::testing::FindObject;
+using cavekey::testing::HeadlessResult;
+using cavekey::testing::InFreshFolder;
 using cavekey::testing::ReadFile;
-using cavekey::testing::RunGame;
+using cavekey::testing::RunHeadless;
 using cavekey::testing::WriteFile;
 using json = nlohmann::json;
-
-struct Outcome {
-  json state;
-  std::vector<json> trace;
-  std::string log;
-};
 
 // Frames on which a sound started, from a state's audio record.
 std::vector<int> FramesOf(const json& state, const std::string& sound) {
@@ -35,46 +33,12 @@ std::vector<int> FramesOf(const json& state, const std::string& sound) {
   return frames;
 }
 
-const json* Find(const json& state, const std::string& path) {
-  for (const json& object : state["objects"]) {
-    if (object["path"] == path) return &object;
-  }
-  return nullptr;
-}
-
-class AudioEndToEndTest : public ::testing::Test {
+class AudioEndToEndTest : public InFreshFolder {
  protected:
-  void SetUp() override {
-    folder = FreshFolder("audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  Outcome Run(const std::string& script, int frames, int traceEvery = 0, const fs::path& content = {}) {
-    const fs::path scriptFile = folder / "script.txt";
-    WriteFile(scriptFile, script);
-    std::vector<std::string> args = {"--headless",
-                                     "--frames",
-                                     std::to_string(frames),
-                                     "--script",
-                                     scriptFile.string(),
-                                     "--save-dir",
-                                     (folder / "save").string(),
-                                     "--state-out",
-                                     (folder / "state.json").string(),
-                                     "--log",
-                                     (folder / "log.txt").string()};
-    if (traceEvery > 0) {
-      args.insert(args.end(),
-                  {"--trace", (folder / "trace.jsonl").string(), "--trace-every", std::to_string(traceEvery)});
-    }
-    if (!content.empty()) args.insert(args.end(), {"--content", content.string()});
-    const auto result = RunGame(args);
-    EXPECT_EQ(result.status, 0) << result.output;
-    Outcome out;
-    out.state = json::parse(ReadFile(folder / "state.json"), nullptr, false);
-    out.log = ReadFile(folder / "log.txt");
-    std::istringstream lines(traceEvery > 0 ? ReadFile(folder / "trace.jsonl") : "");
-    for (std::string line; std::getline(lines, line);) out.trace.push_back(json::parse(line));
+  HeadlessResult Run(const std::string& script, int frames, int traceEvery = 0, const fs::path& content = {}) {
+    HeadlessResult out =
+        RunHeadless(folder, {.script = script, .frames = frames, .content = content, .traceEvery = traceEvery});
+    EXPECT_EQ(out.result.status, 0) << out.result.output;
     EXPECT_EQ(out.log.find("click: no active"), std::string::npos) << out.log;
     return out;
   }
@@ -103,28 +67,13 @@ class AudioEndToEndTest : public ::testing::Test {
                                   {"visible", true}});
     }
     WriteFile(levelFile, level.dump(1));
-    const fs::path canvasFile = content / "prefabs" / "ui" / "Canvas.json";
-    json canvas = json::parse(ReadFile(canvasFile));
-    for (json& panel : canvas["children"]) {
-      if (panel["name"] != "GamePanel") continue;
-      panel["children"].push_back({{"name", "WinButton"},
-                                   {"components",
-                                    {{{"type", "UiRect"}, {"sizeDelta", {80, 80}}},
-                                     {{"type", "UiImage"}},
-                                     {{"type", "Button"},
-                                      {"target", "/GameManager"},
-                                      {"operation", "GameManager.LevelWin"},
-                                      {"navigable", false}}}}});
-    }
-    WriteFile(canvasFile, canvas.dump(1));
+    AddGamePanelButton(content, "WinButton", "GameManager.LevelWin");
     return content;
   }
-
-  fs::path folder;
 };
 
 TEST_F(AudioEndToEndTest, EventsStartTheirSoundsOnTheirFrames) {
-  const Outcome run =
+  const HeadlessResult run =
       Run("5 click PlayButton\n150 key Space press\n200 key Right down\n230 key Right up\n"
           "260 key Q down\n263 key Q up\n300 click WinButton\n",
           320, 10, ContentWithCoinAndWin());
@@ -149,7 +98,7 @@ TEST_F(AudioEndToEndTest, EventsStartTheirSoundsOnTheirFrames) {
   const auto coins = FramesOf(state, "coin_pickup");
   ASSERT_EQ(coins.size(), 1u);
   for (const json& moment : run.trace) {
-    const json* manager = Find(moment, "/GameManager");
+    const json* manager = FindObject(moment, "/GameManager");
     ASSERT_NE(manager, nullptr);
     const int counted = (*manager)["components"]["GameManager"]["coinCounter"];
     EXPECT_EQ(counted, moment["frame"].get<int>() >= coins[0] ? 1 : 0) << "frame " << moment["frame"];
@@ -162,7 +111,7 @@ TEST_F(AudioEndToEndTest, EventsStartTheirSoundsOnTheirFrames) {
 TEST_F(AudioEndToEndTest, SettingsSurviveARelaunchAndTheReboundJumpKeyJumps) {
   // Music 70 -> 50, effects 80 -> 90, full screen on, touch on and off again, Move right
   // left alone with Escape, jump on K after D (Move right's) is refused.
-  const Outcome set =
+  const HeadlessResult set =
       Run("5 click SettingsButton\n10 click MusicDown\n12 click MusicDown\n14 click EffectsUp\n"
           "16 click FullscreenSwitch\n18 click TouchSwitch\n20 click TouchSwitch\n"
           "21 click Key1Button\n22 key Escape press\n"
@@ -179,13 +128,14 @@ TEST_F(AudioEndToEndTest, SettingsSurviveARelaunchAndTheReboundJumpKeyJumps) {
   const json& refused = set.trace.front();
   EXPECT_FALSE(refused["settings"].contains("keyJumpPref"));
   EXPECT_FALSE(refused["settings"].contains("keyMoveRightPref"));
-  EXPECT_TRUE(Find(refused, "/Canvas/SettingsPanel")->at("active").get<bool>()) << "Escape only cancelled the key";
-  const json* message = Find(refused, "/Canvas/SettingsPanel/Box/Message");
+  EXPECT_TRUE(FindObject(refused, "/Canvas/SettingsPanel")->at("active").get<bool>())
+      << "Escape only cancelled the key";
+  const json* message = FindObject(refused, "/Canvas/SettingsPanel/Box/Message");
   ASSERT_NE(message, nullptr);
   EXPECT_EQ((*message)["components"]["TextLabel"]["text"], "D is already used for Move right; press another key");
-  EXPECT_TRUE(Find(set.state, "/Canvas/StartPanel")->at("active").get<bool>()) << "Done returns to the start";
+  EXPECT_TRUE(FindObject(set.state, "/Canvas/StartPanel")->at("active").get<bool>()) << "Done returns to the start";
 
-  const Outcome play = Run("5 click PlayButton\n150 key Space press\n200 key K press\n", 240, 10);
+  const HeadlessResult play = Run("5 click PlayButton\n150 key Space press\n200 key K press\n", 240, 10);
   EXPECT_EQ(play.state["audio"]["musicVolume"], 50);
   EXPECT_EQ(play.state["audio"]["effectsVolume"], 90);
   const auto jumps = FramesOf(play.state, "jump");
@@ -194,7 +144,7 @@ TEST_F(AudioEndToEndTest, SettingsSurviveARelaunchAndTheReboundJumpKeyJumps) {
   EXPECT_LE(jumps[0], 202);
   float groundY = 0, highest = 0;
   for (const json& moment : play.trace) {
-    const json* hero = Find(moment, "/Heroes/Hero");
+    const json* hero = FindObject(moment, "/Heroes/Hero");
     if (!hero || !(*hero)["active"].get<bool>()) continue;
     const float y = (*hero)["position"][1];
     if (moment["frame"] == 200) groundY = y;

@@ -8,25 +8,23 @@
 #include <vector>
 
 #include "support/Binary.h"
+#include "support/Headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using cavekey::testing::FreshFolder;
 using cavekey::testing::ReadFile;
 using cavekey::testing::RunGame;
 using cavekey::testing::ShippedContent;
 using cavekey::testing::WriteFile;
 
-class CommandLineSafetyTest : public ::testing::Test {
+class CommandLineSafetyTest : public cavekey::testing::InFreshFolder {
  protected:
   void SetUp() override {
-    folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    InFreshFolder::SetUp();
     save = folder / "save";
     WriteFile(save / "settings.json", "{\"coin_counter_pref\": 400}");
   }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
   fs::path save;
 };
 

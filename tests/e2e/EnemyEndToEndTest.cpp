@@ -4,25 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/ArenaMap.h"
 #include "support/Binary.h"
+#include "support/Headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using cavekey::testing::ArenaMap;
-using cavekey::testing::FreshFolder;
-using cavekey::testing::ReadFile;
-using cavekey::testing::RunGame;
-using cavekey::testing::ShippedContent;
+using cavekey::testing::InFreshFolder;
+using cavekey::testing::RunHeadless;
 using cavekey::testing::WriteFile;
 using nlohmann::json;
 
@@ -101,30 +98,12 @@ Moment Read(const json& state) {
 struct Played {
   std::vector<Moment> trace;
   std::string log;
-  // Lines holding `line`; the log writes a run of identical lines once, as
-  // "LINE (repeated N times)", which counts N.
-  int Count(const std::string& line) const {
-    int n = 0;
-    std::istringstream lines(log);
-    for (std::string text; std::getline(lines, text);) {
-      if (text.find(line) == std::string::npos) continue;
-      int times = 1;
-      if (const size_t at = text.rfind(" (repeated "); at != std::string::npos) {
-        std::sscanf(text.c_str() + at, " (repeated %d times)", &times);
-      }
-      n += times;
-    }
-    return n;
-  }
+  double seconds = 0;  // the game's clock at the end
+  int Count(const std::string& line) const { return cavekey::testing::CountLogLines(log, line); }
 };
 
-class EnemyEndToEnd : public ::testing::Test {
+class EnemyEndToEnd : public InFreshFolder {
  protected:
-  void SetUp() override {
-    folder = FreshFolder(std::string("enemy-e2e-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   Played Play(const Layout& layout, const std::string& settings, const std::string& script, int frames, int fps = 60,
               int traceEvery = TRACE_EVERY) {
     const fs::path content = folder / "content";
@@ -135,41 +114,20 @@ class EnemyEndToEnd : public ::testing::Test {
     if (layout) layout(map);
     WriteFile(content / "levels" / "level-1.tmj", map.Text());
     WriteFile(folder / "save" / "settings.json", settings);
-    WriteFile(folder / "script.txt", script);
-    std::vector<std::string> args = {"--headless",
-                                     "--content",
-                                     content.string(),
-                                     "--frames",
-                                     std::to_string(frames),
-                                     "--fps",
-                                     std::to_string(fps),
-                                     "--script",
-                                     (folder / "script.txt").string(),
-                                     "--save-dir",
-                                     (folder / "save").string(),
-                                     "--log",
-                                     (folder / "log.txt").string(),
-                                     "--ads",
-                                     "none"};
-    // Dumping the whole scene is the dearest part of a run; each case traces what it reads.
-    if (traceEvery != NO_TRACE) {
-      args.insert(args.end(),
-                  {"--trace", (folder / "trace.jsonl").string(), "--trace-every", std::to_string(traceEvery)});
-    }
-    const auto result = RunGame(args);
-    EXPECT_EQ(result.status, 0) << result.output;
     Played run;
-    run.log = ReadFile(folder / "log.txt");
-    const std::string text = ReadFile(folder / "trace.jsonl");
-    for (size_t begin = 0, end; begin < text.size(); begin = end + 1) {
-      end = text.find('\n', begin);
-      if (end == std::string::npos) end = text.size();
-      if (end > begin) run.trace.push_back(Read(json::parse(text.substr(begin, end - begin))));
-    }
+    // Dumping the whole scene is the dearest part of a run; each case traces what it reads.
+    const auto result =
+        RunHeadless(folder, {.script = script,
+                             .frames = frames,
+                             .content = content,
+                             .traceEvery = traceEvery,
+                             .extra = {"--fps", std::to_string(fps), "--ads", "none"},
+                             .eachTraced = [&](const json& state) { run.trace.push_back(Read(state)); }});
+    EXPECT_EQ(result.result.status, 0) << result.result.output;
+    run.log = result.log;
+    run.seconds = result.state.value("time", 0.0);
     return run;
   }
-
-  fs::path folder;
 };
 
 // Frames at which the hero's health fell, and by how much.
@@ -270,8 +228,9 @@ TEST_F(EnemyEndToEnd, EachPressOfQIsOneAttackAtAnyFrameRate) {
     const int start = fps * 5 / 2;  // the loading screen takes 2.5 s
     std::string script = "5 click PlayButton\n";
     for (int i = 0; i < PRESSES; ++i) script += std::to_string(start + i * fps / 3) + " key Q press\n";
-    const Played run = Play(nullptr, R"({"selectedHero": 0, "selectedWeaponPref": 1})", script,
-                            start + PRESSES * fps / 3 + fps / 2, fps, NO_TRACE);
+    const int frames = start + PRESSES * fps / 3 + fps / 2;
+    const Played run = Play(nullptr, R"({"selectedHero": 0, "selectedWeaponPref": 1})", script, frames, fps, NO_TRACE);
+    EXPECT_NEAR(run.seconds, static_cast<double>(frames) / fps, 1e-3) << "the run plays at its frame rate";
     EXPECT_EQ(run.Count("Name: Arrow(Clone)"), PRESSES);
     fs::remove_all(folder / "content");
   }

@@ -5,21 +5,22 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/Binary.h"
 #include "support/ContentEdits.h"
+#include "support/Headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using cavekey::testing::AddGamePanelButton;
-using cavekey::testing::FreshFolder;
+using cavekey::testing::FindObject;
+using cavekey::testing::HeadlessResult;
+using cavekey::testing::InFreshFolder;
 using cavekey::testing::ReadFile;
-using cavekey::testing::RunGame;
-using cavekey::testing::ShippedContent;
+using cavekey::testing::RunHeadless;
 using cavekey::testing::WriteFile;
 using nlohmann::json;
 
@@ -30,19 +31,9 @@ constexpr int LEVEL_FAILED = 1;
 const char* const FIGURES[] = {"/Heroes/Hero", "/Heroes/CowBoy", "/Heroes/Calvo", "/Heroes/Santa"};
 const char* const PICTURES[] = {"portrait_hero", "portrait_cowboy", "portrait_calvo", "portrait_santa"};
 
-// One headless run: its exit, the final state, the trace lines and the log.
-struct GameRun {
-  cavekey::testing::RunResult result;
-  json state;
-  std::vector<json> trace;
-  std::string log;
-};
-
 const json& Object(const json& dump, const std::string& path) {
   static const json none;
-  for (const json& object : dump["objects"]) {
-    if (object["path"] == path) return object;
-  }
+  if (const json* object = FindObject(dump, path)) return *object;
   ADD_FAILURE() << "no object " << path << " in the dump";
   return none;
 }
@@ -65,36 +56,19 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-class FlowEndToEndTest : public ::testing::Test {
+class FlowEndToEndTest : public InFreshFolder {
  protected:
   void SetUp() override {
-    folder = FreshFolder("flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    InFreshFolder::SetUp();
     save = folder / "save";
   }
-  void TearDown() override { fs::remove_all(folder); }
 
   void Seed(const json& settings) const { WriteFile(save / "settings.json", settings.dump(2)); }
   json Stored() const { return json::parse(ReadFile(save / "settings.json"), nullptr, false); }
 
-  GameRun Play(const std::string& script, int frames, std::vector<std::string> extra = {}, int traceEvery = 0) {
-    WriteFile(folder / "script.txt", script);
-    const fs::path stateFile = folder / "s.json";
-    const fs::path traceFile = folder / "trace.jsonl";
-    const fs::path logFile = folder / "log.txt";
-    std::vector<std::string> args = {
-        "--headless",    "--frames",    std::to_string(frames), "--script",         (folder / "script.txt").string(),
-        "--save-dir",    save.string(), "--state-out",          stateFile.string(), "--log",
-        logFile.string()};
-    if (traceEvery > 0) {
-      args.insert(args.end(), {"--trace", traceFile.string(), "--trace-every", std::to_string(traceEvery)});
-    }
-    args.insert(args.end(), extra.begin(), extra.end());
-    GameRun run;
-    run.result = RunGame(args);
-    run.state = json::parse(ReadFile(stateFile), nullptr, false);
-    run.log = ReadFile(logFile);
-    std::istringstream lines(ReadFile(traceFile));
-    for (std::string line; std::getline(lines, line);) run.trace.push_back(json::parse(line, nullptr, false));
+  HeadlessResult Play(const std::string& script, int frames, std::vector<std::string> extra = {}, int traceEvery = 0) {
+    HeadlessResult run =
+        RunHeadless(folder, {.script = script, .frames = frames, .traceEvery = traceEvery, .extra = std::move(extra)});
     EXPECT_EQ(run.result.status, 0) << run.result.output;
     EXPECT_EQ(run.log.find("click: no active"), std::string::npos) << "a scripted click missed:\n" << run.log;
     return run;
@@ -109,12 +83,11 @@ class FlowEndToEndTest : public ::testing::Test {
     return content;
   }
 
-  fs::path folder;
   fs::path save;
 };
 
 TEST_F(FlowEndToEndTest, FirstLaunchOpensTheStartPanelAndPlayShowsHeroZeroInLevelZero) {
-  const GameRun run = Play("30 click PlayButton\n", 60, {}, 12);
+  const HeadlessResult run = Play("30 click PlayButton\n", 60, {}, 12);
   ASSERT_TRUE(run.state.is_object());
   ASSERT_FALSE(run.trace.empty());
 
@@ -144,9 +117,9 @@ TEST_F(FlowEndToEndTest, FirstLaunchOpensTheStartPanelAndPlayShowsHeroZeroInLeve
 TEST_F(FlowEndToEndTest, LoadingCountsInFivesRestsAtZeroAndAPauseHaltsIt) {
   const int pausedAt = 50;
   const int resumedAt = 230;  // three seconds later: the whole loading would have ended
-  const GameRun run = Play("10 click PlayButton\n" + std::to_string(pausedAt) + " click PauseButton\n" +
-                               std::to_string(resumedAt) + " key Escape press\n",
-                           400, {}, 6);
+  const HeadlessResult run = Play("10 click PlayButton\n" + std::to_string(pausedAt) + " click PauseButton\n" +
+                                      std::to_string(resumedAt) + " key Escape press\n",
+                                  400, {}, 6);
   ASSERT_FALSE(run.trace.empty());
 
   std::vector<std::string> shown;
@@ -178,7 +151,7 @@ TEST_F(FlowEndToEndTest, LoadingCountsInFivesRestsAtZeroAndAPauseHaltsIt) {
 }
 
 TEST_F(FlowEndToEndTest, ExitFromPauseReloadsOntoTheStartPanelAtFullSpeed) {
-  const GameRun run = Play("10 click PlayButton\n200 key Escape press\n230 click ExitButton\n", 260);
+  const HeadlessResult run = Play("10 click PlayButton\n200 key Escape press\n230 click ExitButton\n", 260);
   EXPECT_EQ(Manager(run.state)["gameState"], STARTING);
   EXPECT_EQ(run.state["timeScale"], 1.0);
   EXPECT_TRUE(Active(run.state, "/Canvas/StartPanel"));
@@ -194,8 +167,8 @@ TEST_F(FlowEndToEndTest, ExitFromPauseReloadsOntoTheStartPanelAtFullSpeed) {
 TEST_F(FlowEndToEndTest, FailureThenRestartGoesStraightBackIntoTheLevel) {
   Seed({{"selectedHero", 1}});
   const std::string content = ContentWithFailButton().string();
-  const GameRun run = Play("10 click PlayButton\n200 click FailButton\n230 click RestartButton\n", 260,
-                           {"--content", content, "--ads", "none"}, 10);
+  const HeadlessResult run = Play("10 click PlayButton\n200 click FailButton\n230 click RestartButton\n", 260,
+                                  {"--content", content, "--ads", "none"}, 10);
 
   const json* failed = nullptr;
   for (const json& line : run.trace) {
@@ -230,7 +203,7 @@ TEST_F(FlowEndToEndTest, FailureThenRestartGoesStraightBackIntoTheLevel) {
 }
 
 TEST_F(FlowEndToEndTest, RestartFromPauseReplaysTheLevelAtFullSpeed) {
-  const GameRun run = Play("10 click PlayButton\n200 key Escape press\n230 click RestartButton\n", 260);
+  const HeadlessResult run = Play("10 click PlayButton\n200 key Escape press\n230 click RestartButton\n", 260);
   EXPECT_EQ(Manager(run.state)["gameState"], PLAYING);
   EXPECT_EQ(run.state["timeScale"], 1.0);
   EXPECT_FALSE(Active(run.state, "/Canvas/PausePanel"));
@@ -254,7 +227,7 @@ class UnlockEndToEndTest : public FlowEndToEndTest, public ::testing::WithParamI
 TEST_P(UnlockEndToEndTest, ChoicesOnTheUnlockingScreenReachPlayAndTheFile) {
   const UnlockCase& c = GetParam();
   Seed(c.seeded);
-  const GameRun run =
+  const HeadlessResult run =
       Play("10 click HeroesButton\n" + c.presses + "60 click BackButton\n80 click PlayButton\n", 100, {}, 70);
   ASSERT_EQ(run.trace.size(), 1u);
   const json& menu = run.trace.front();  // frame 70, back on the start panel
@@ -307,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FlowEndToEndTest, TheStartPanelPicturesTheStoredHero) {
   for (int hero = 0; hero < 4; ++hero) {
     Seed({{"selectedHero", hero}, {"calvoUnLockedPref", 1}, {"santaUnLockedPref", 1}});
-    const GameRun run = Play("", 5);
+    const HeadlessResult run = Play("", 5);
     EXPECT_EQ(Picture(run.state), PICTURES[hero]) << "hero " << hero;
   }
 }
@@ -325,7 +298,7 @@ TEST_P(StoredIndexEndToEndTest, AnIndexOutsideTheGamePlaysLevelZeroWithHeroZeroA
   json seeded = c.seeded;
   seeded["restartClickPref"] = 0;  // the start writes this one whatever is stored
   Seed(seeded);
-  const GameRun run = Play("10 click HeroesButton\n20 click BackButton\n30 click PlayButton\n", 60);
+  const HeadlessResult run = Play("10 click HeroesButton\n20 click BackButton\n30 click PlayButton\n", 60);
   EXPECT_EQ(Manager(run.state)["gameState"], PLAYING);
   EXPECT_EQ(Manager(run.state)["currentLevel"], 0);
   EXPECT_TRUE(Active(run.state, "/Levels/level-1"));
@@ -359,7 +332,7 @@ class AdvertEndToEndTest : public FlowEndToEndTest, public ::testing::WithParamI
 TEST_P(AdvertEndToEndTest, TheFirstFailureOfEachSceneShowsALoadedAdvert) {
   const AdvertCase& c = GetParam();
   const std::string content = ContentWithFailButton().string();
-  const GameRun run = Play(
+  const HeadlessResult run = Play(
       "10 click PlayButton\n"
       "200 click FailButton\n"
       "220 key Escape press\n"  // closes the house advert when there is one

@@ -5,19 +5,20 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/Binary.h"
+#include "support/Headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using cavekey::testing::FreshFolder;
+using cavekey::testing::CountLogLines;
+using cavekey::testing::FindObject;
+using cavekey::testing::InFreshFolder;
 using cavekey::testing::ReadFile;
-using cavekey::testing::RunGame;
-using cavekey::testing::ShippedContent;
+using cavekey::testing::RunHeadless;
 using cavekey::testing::WriteFile;
 using nlohmann::json;
 
@@ -30,12 +31,7 @@ constexpr float SECTION_RIGHT = 110;
 constexpr float RIGHT_LEDGE = 106;  // first column past the gap
 constexpr float GROUND_TOP = 3;
 
-struct SectionRun {
-  cavekey::testing::RunResult result;
-  json state;
-  std::vector<json> trace;
-  std::string log;
-};
+using SectionRun = cavekey::testing::HeadlessResult;
 
 const json* Find(const json& dump, const std::function<bool(const json&)>& match) {
   for (const json& object : dump["objects"]) {
@@ -54,14 +50,8 @@ const json& Named(const json& dump, const std::string& name) {
 const json& Hero(const json& dump) { return Named(dump, "Hero"); }
 const json& Manager(const json& dump) { return Named(dump, "GameManager")["components"]["GameManager"]; }
 bool Shown(const json& dump, const std::string& path) {
-  const json* found = Find(dump, [&](const json& o) { return o["path"] == path; });
+  const json* found = FindObject(dump, path);
   return found && (*found)["active"].get<bool>();
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
 }
 
 struct SectionCase {
@@ -78,11 +68,8 @@ struct SectionCase {
 
 void PrintTo(const SectionCase& c, std::ostream* out) { *out << c.name; }
 
-class HazardsEndToEndTest : public ::testing::TestWithParam<SectionCase> {
+class HazardsEndToEndTest : public InFreshFolder, public ::testing::WithParamInterface<SectionCase> {
  protected:
-  void SetUp() override { folder = FreshFolder(std::string("hazards-e2e-") + GetParam().name); }
-  void TearDown() override { fs::remove_all(folder); }
-
   // The shipped content with level 1 cut down to this section, the hero starting in it.
   fs::path SectionContent(float startColumn, float sawColumn) const {
     const fs::path content = folder / "content";
@@ -123,25 +110,13 @@ class HazardsEndToEndTest : public ::testing::TestWithParam<SectionCase> {
   }
 
   SectionRun Play(const SectionCase& c) {
-    WriteFile(folder / "script.txt", c.script);
     if (*c.settings) WriteFile(folder / "save" / "settings.json", c.settings);
-    const fs::path stateFile = folder / "state.json";
-    const fs::path traceFile = folder / "trace.jsonl";
-    const fs::path logFile = folder / "log.txt";
-    SectionRun run;
-    run.result =
-        RunGame({"--headless", "--frames", std::to_string(c.frames), "--script", (folder / "script.txt").string(),
-                 "--content", SectionContent(c.startColumn, c.sawColumn).string(), "--save-dir",
-                 (folder / "save").string(), "--ads", "none", "--state-out", stateFile.string(), "--trace",
-                 traceFile.string(), "--trace-every", "5", "--log", logFile.string()});
-    run.state = json::parse(ReadFile(stateFile), nullptr, false);
-    run.log = ReadFile(logFile);
-    std::istringstream lines(ReadFile(traceFile));
-    for (std::string line; std::getline(lines, line);) run.trace.push_back(json::parse(line, nullptr, false));
-    return run;
+    return RunHeadless(folder, {.script = c.script,
+                                .frames = c.frames,
+                                .content = SectionContent(c.startColumn, c.sawColumn),
+                                .traceEvery = 5,
+                                .extra = {"--ads", "none"}});
   }
-
-  fs::path folder;
 };
 
 TEST_P(HazardsEndToEndTest, PlaysTheSection) {
@@ -175,19 +150,19 @@ const SectionCase SECTION_CASES[] = {
        EXPECT_FALSE(Shown(run.state, "/Canvas/GamePanel"));
        EXPECT_FALSE(Hero(run.state)["active"].get<bool>());
        EXPECT_EQ(Manager(run.state)["gameOverCounter"], 1);
-       EXPECT_LE(Count(run.log, "Enter here in level failed by spikes"), 1);
+       EXPECT_LE(CountLogLines(run.log, "Enter here in level failed by spikes"), 1);
        EXPECT_TRUE(Hero(run.state)["components"]["RigAnimator"]["dead"].get<bool>());
      }},
     {"an arrow pulls the lever from afar", 80, 0, R"({"selectedWeaponPref": 1})",
      "10 click PlayButton\n40 key Q press\n", 200,
      [](const SectionRun& run) {
-       EXPECT_EQ(Count(run.log, "Collision tag: Arrow Is attack pressed: "), 1) << "seen once, then destroyed";
+       EXPECT_EQ(CountLogLines(run.log, "Collision tag: Arrow Is attack pressed: "), 1) << "seen once, then destroyed";
        EXPECT_EQ(Find(run.state, [](const json& o) { return o["name"] == "Arrow(Clone)"; }), nullptr);
        EXPECT_GT(DoorFoot(run.state), GROUND_TOP + 0.5f) << "the door is rising";
      }},
     {"a saw blade in the way kills", 94, 97, "", "10 click PlayButton\n150 key D down\n", 240,
      [](const SectionRun& run) {
-       EXPECT_EQ(Count(run.log, "Enter here in collision with player"), 1);
+       EXPECT_EQ(CountLogLines(run.log, "Enter here in collision with player"), 1);
        EXPECT_EQ(Manager(run.state)["gameState"], LEVEL_FAILED);
        EXPECT_TRUE(Shown(run.state, "/Canvas/FailedPanel"));
        EXPECT_EQ(Manager(run.state)["gameOverCounter"], 1);

@@ -4,22 +4,17 @@
 #include <nlohmann/json.hpp>
 
 #include "support/Binary.h"
+#include "support/Headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using cavekey::testing::FreshFolder;
 using cavekey::testing::ReadFile;
 using cavekey::testing::RunGame;
 using cavekey::testing::ShippedContent;
 using cavekey::testing::WriteFile;
 
-class HeadlessRunTest : public ::testing::Test {
- protected:
-  void SetUp() override { folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
-};
+using HeadlessRunTest = cavekey::testing::InFreshFolder;
 
 TEST_F(HeadlessRunTest, ShippedContentPassesTheCheck) {
   const auto run = RunGame({"--check"});

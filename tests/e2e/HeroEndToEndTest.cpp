@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "support/Binary.h"
+#include "support/Headless.h"
 
 // The hero through the real binary on the shipped first level: scripted input in, the
 // traced scene state out.
 namespace {
 
 namespace fs = std::filesystem;
-using cavekey::testing::FreshFolder;
-using cavekey::testing::ReadFile;
-using cavekey::testing::RunGame;
+using cavekey::testing::InFreshFolder;
+using cavekey::testing::RunHeadless;
 using cavekey::testing::WriteFile;
 
 // Level 1: ground top at y 3, the first dip from x 15 to 17.
@@ -74,45 +74,24 @@ struct HeroCase {
 
 void PrintTo(const HeroCase& c, std::ostream* out) { *out << c.name; }
 
-class HeroEndToEndTest : public ::testing::TestWithParam<HeroCase> {
+class HeroEndToEndTest : public InFreshFolder, public ::testing::WithParamInterface<HeroCase> {
  protected:
-  void SetUp() override { folder = FreshFolder(std::string("hero-e2e-") + GetParam().name); }
-  void TearDown() override { fs::remove_all(folder); }
-
   Trace Play(const HeroCase& c) {
     WriteFile(folder / "save" / "settings.json", c.settings);
     const fs::path content = cavekey::testing::CopyShowcaseContent(folder / "content");
-    WriteFile(folder / "script.txt", c.script);
-    const fs::path trace = folder / "trace.jsonl";
-    std::vector<std::string> args = {"--headless",
-                                     "--frames",
-                                     std::to_string(c.frames),
-                                     "--script",
-                                     (folder / "script.txt").string(),
-                                     "--save-dir",
-                                     (folder / "save").string(),
-                                     "--trace",
-                                     trace.string(),
-                                     "--trace-every",
-                                     std::to_string(TRACE_EVERY),
-                                     "--content",
-                                     content.string()};
-    args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
-    const auto run = RunGame(args);
-    EXPECT_EQ(run.status, 0) << run.output;
     Trace moments;
-    const std::string text = ReadFile(trace);
-    size_t begin = 0;
-    while (begin < text.size()) {
-      size_t end = text.find('\n', begin);
-      if (end == std::string::npos) end = text.size();
-      if (end > begin) moments.push_back(ReadMoment(nlohmann::json::parse(text.substr(begin, end - begin))));
-      begin = end + 1;
-    }
+    const auto run =
+        RunHeadless(folder, {.script = c.script,
+                             .frames = c.frames,
+                             .content = content,
+                             .traceEvery = TRACE_EVERY,
+                             .stateOut = false,
+                             .log = false,
+                             .extra = c.extraArgs,
+                             .eachTraced = [&](const nlohmann::json& state) { moments.push_back(ReadMoment(state)); }});
+    EXPECT_EQ(run.result.status, 0) << run.result.output;
     return moments;
   }
-
-  fs::path folder;
 };
 
 TEST_P(HeroEndToEndTest, PlaysOnTheShippedLevel) {

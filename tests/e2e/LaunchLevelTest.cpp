@@ -10,45 +10,35 @@
 
 #include "support/Binary.h"
 #include "support/ContentEdits.h"
+#include "support/Headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using cavekey::testing::AddGamePanelButton;
-using cavekey::testing::FreshFolder;
+using cavekey::testing::FindObject;
+using cavekey::testing::InFreshFolder;
 using cavekey::testing::ReadFile;
 using cavekey::testing::RunGame;
+using cavekey::testing::RunHeadless;
 using cavekey::testing::ShippedContent;
-using cavekey::testing::WriteFile;
 using nlohmann::json;
 
 constexpr int PLAYING = 4;
 
-class LaunchLevelTest : public ::testing::Test {
+class LaunchLevelTest : public InFreshFolder {
  protected:
-  void SetUp() override {
-    folder =
-        FreshFolder("launch-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   json Run(const std::string& level, const std::string& script, int frames, const fs::path& content) {
-    WriteFile(folder / "script.txt", script);
-    const auto run = RunGame({"--headless", "--level", level, "--frames", std::to_string(frames), "--script",
-                              (folder / "script.txt").string(), "--save-dir", (folder / "save").string(), "--content",
-                              content.string(), "--state-out", (folder / "state.json").string(), "--log",
-                              (folder / "log.txt").string()});
-    EXPECT_EQ(run.status, 0) << run.output;
-    output = run.output;
-    return json::parse(ReadFile(folder / "state.json"));
+    const auto run = RunHeadless(folder, {.script = script, .frames = frames, .level = level, .content = content});
+    EXPECT_EQ(run.result.status, 0) << run.result.output;
+    output = run.result.output;
+    return run.state;
   }
 
   static const json& Object(const json& dump, const std::string& path) {
-    for (const json& object : dump["objects"]) {
-      if (object["path"] == path) return object;
-    }
     static const json none;
-    return none;
+    const json* object = FindObject(dump, path);
+    return object ? *object : none;
   }
   static const json& Manager(const json& dump) { return Object(dump, "/GameManager")["components"]["GameManager"]; }
   json Stored() const {
@@ -56,7 +46,6 @@ class LaunchLevelTest : public ::testing::Test {
     return fs::exists(file) ? json::parse(ReadFile(file)) : json::object();
   }
 
-  fs::path folder;
   std::string output;
 };
 

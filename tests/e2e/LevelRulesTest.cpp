@@ -9,15 +9,17 @@
 
 #include "support/ArenaMap.h"
 #include "support/Binary.h"
+#include "support/Headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using cavekey::testing::ArenaMap;
 using cavekey::testing::CopyShowcaseContent;
-using cavekey::testing::FreshFolder;
-using cavekey::testing::ReadFile;
+using cavekey::testing::FindObject;
+using cavekey::testing::InFreshFolder;
 using cavekey::testing::RunGame;
+using cavekey::testing::RunHeadless;
 using cavekey::testing::WriteFile;
 using nlohmann::json;
 
@@ -73,12 +75,7 @@ struct RuleCase {
   const char* fault;  // empty: the level passes
 };
 
-class LevelRulesTest : public ::testing::TestWithParam<RuleCase> {
- protected:
-  void SetUp() override { folder = FreshFolder(std::string("level-rules-") + GetParam().name); }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
-};
+class LevelRulesTest : public InFreshFolder, public ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(LevelRulesTest, CheckNamesTheFault) {
   SmallLevel level;
@@ -115,28 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The hero walks right into a kill zone lying on the ground: its box is the rectangle, and
 // entering it fails the level.
-TEST(KillZoneTest, ItsBoxIsTheRectangleAndEnteringItFailsTheLevel) {
-  const fs::path folder = FreshFolder("kill-zone");
+using KillZoneTest = InFreshFolder;
+
+TEST_F(KillZoneTest, ItsBoxIsTheRectangleAndEnteringItFailsTheLevel) {
   SmallLevel level;
   level.Box("KillZone", 6, 2, 3, 1.5f);
   const fs::path content = CopyShowcaseContent(folder / "content");
   WriteFile(content / "levels" / "level-1.tmj", level.Text());
-  WriteFile(folder / "script.txt", "0 key Right down\n");
-  const auto run = RunGame({"--headless", "--level", "1", "--frames", "150", "--script",
-                            (folder / "script.txt").string(), "--save-dir", (folder / "save").string(), "--content",
-                            content.string(), "--state-out", (folder / "state.json").string()});
-  ASSERT_EQ(run.status, 0) << run.output;
-  const json state = json::parse(ReadFile(folder / "state.json"));
+  const auto run = RunHeadless(
+      folder, {.script = "0 key Right down\n", .frames = 150, .level = "1", .content = content, .log = false});
+  ASSERT_EQ(run.result.status, 0) << run.result.output;
   json zone, manager;
-  for (const json& object : state["objects"]) {
-    if (object["path"] == "/Levels/level-1/KillZone") zone = object;
-    if (object["path"] == "/GameManager") manager = object["components"]["GameManager"];
-  }
+  if (const json* found = FindObject(run.state, "/Levels/level-1/KillZone")) zone = *found;
+  if (const json* found = FindObject(run.state, "/GameManager")) manager = (*found)["components"]["GameManager"];
   ASSERT_FALSE(zone.is_null());
   EXPECT_EQ(zone["components"]["BoxCollider"]["size"], json::array({3.0, 1.5}));
   EXPECT_EQ(zone["position"], json::array({7.5, 2.75, 0.0}));
   EXPECT_EQ(manager["gameState"], 1) << "the level failed";
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -8,16 +8,15 @@
 #include <vector>
 
 #include "support/Binary.h"
+#include "support/Headless.h"
 
 // What the player sees of the first level through the real binary: how the hero
 // appears at the start, and how the backdrop layers slide behind the level.
 namespace {
 
 namespace fs = std::filesystem;
-using cavekey::testing::FreshFolder;
-using cavekey::testing::ReadFile;
-using cavekey::testing::RunGame;
-using cavekey::testing::WriteFile;
+using cavekey::testing::InFreshFolder;
+using cavekey::testing::RunHeadless;
 
 constexpr float GROUND_TOP = 3;
 constexpr float HALF_HEIGHT = 0.75f;  // the hero's capsule
@@ -33,53 +32,44 @@ struct Frame {
   std::map<std::string, std::pair<float, float>> layers;
 };
 
-std::vector<Frame> Trace(const fs::path& folder, const std::string& script, int frames) {
-  WriteFile(folder / "script.txt", script);
-  const fs::path trace = folder / "trace.jsonl";
-  const auto run =
-      RunGame({"--headless", "--frames", std::to_string(frames), "--script", (folder / "script.txt").string(),
-               "--save-dir", (folder / "save").string(), "--trace", trace.string(), "--content",
-               cavekey::testing::CopyShowcaseContent(folder / "content").string()});
-  EXPECT_EQ(run.status, 0) << run.output;
-  std::vector<Frame> out;
-  const std::string text = ReadFile(trace);
-  size_t begin = 0;
-  while (begin < text.size()) {
-    size_t end = text.find('\n', begin);
-    if (end == std::string::npos) end = text.size();
-    if (end > begin) {
-      const auto state = nlohmann::json::parse(text.substr(begin, end - begin));
-      Frame f;
-      f.frame = state["frame"];
-      for (const auto& object : state["objects"]) {
-        const std::string path = object["path"];
-        const auto& components = object["components"];
-        if (path == "/Heroes/Hero" && object["active"].get<bool>()) {
-          f.heroShown = true;
-          f.heroX = object["position"][0];
-          f.heroY = object["position"][1];
-          f.pose = components["RigAnimator"]["state"];
-        } else if (path == "/Main Camera") {
-          f.cameraX = object["position"][0];
-          f.cameraY = object["position"][1];
-        } else if (components.contains("ParallaxLayer")) {
-          const auto& origin = components["ParallaxLayer"]["origin"];
-          f.layers[object["name"]] = {origin[0], origin[1]};
-        }
-      }
-      out.push_back(f);
+// What a test reads of one traced state.
+Frame Read(const nlohmann::json& state) {
+  Frame f;
+  f.frame = state["frame"];
+  for (const auto& object : state["objects"]) {
+    const std::string path = object["path"];
+    const auto& components = object["components"];
+    if (path == "/Heroes/Hero" && object["active"].get<bool>()) {
+      f.heroShown = true;
+      f.heroX = object["position"][0];
+      f.heroY = object["position"][1];
+      f.pose = components["RigAnimator"]["state"];
+    } else if (path == "/Main Camera") {
+      f.cameraX = object["position"][0];
+      f.cameraY = object["position"][1];
+    } else if (components.contains("ParallaxLayer")) {
+      const auto& origin = components["ParallaxLayer"]["origin"];
+      f.layers[object["name"]] = {origin[0], origin[1]};
     }
-    begin = end + 1;
   }
+  return f;
+}
+
+std::vector<Frame> Trace(const fs::path& folder, const std::string& script, int frames) {
+  std::vector<Frame> out;
+  const auto run =
+      RunHeadless(folder, {.script = script,
+                           .frames = frames,
+                           .content = cavekey::testing::CopyShowcaseContent(folder / "content"),
+                           .traceEvery = 1,
+                           .stateOut = false,
+                           .log = false,
+                           .eachTraced = [&](const nlohmann::json& state) { out.push_back(Read(state)); }});
+  EXPECT_EQ(run.result.status, 0) << run.result.output;
   return out;
 }
 
-class LevelViewEndToEndTest : public ::testing::Test {
- protected:
-  void SetUp() override { folder = FreshFolder("level-view-e2e"); }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
-};
+using LevelViewEndToEndTest = InFreshFolder;
 
 // From its first frame the hero stands on the ground in its Idle pose: never sunk into
 // the ground, never popping out of it, never in the air.

@@ -5,22 +5,22 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/RoadContent.h"
 #include "support/Binary.h"
+#include "support/Headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using cavekey::testing::FreshFolder;
+using cavekey::testing::FindObject;
+using cavekey::testing::InFreshFolder;
 using cavekey::testing::ReadFile;
 using cavekey::testing::RoadContent;
 using cavekey::testing::RoadScript;
-using cavekey::testing::RunGame;
-using cavekey::testing::WriteFile;
+using cavekey::testing::RunHeadless;
 using nlohmann::json;
 
 constexpr int LEVEL_WIN = 0;
@@ -28,14 +28,7 @@ constexpr int PLAYING = 4;
 // Play starts at frame 30; the hero sets off when the loading panel is gone.
 constexpr int START = 200;
 
-const json* Find(const json& dump, const std::string& path) {
-  for (const json& object : dump["objects"]) {
-    if (object["path"] == path) return &object;
-  }
-  return nullptr;
-}
-
-const json& Manager(const json& dump) { return (*Find(dump, "/GameManager"))["components"]["GameManager"]; }
+const json& Manager(const json& dump) { return (*FindObject(dump, "/GameManager"))["components"]["GameManager"]; }
 
 int CountWith(const json& dump, const std::string& prefix, const std::string& component) {
   int count = 0;
@@ -63,27 +56,18 @@ struct Road {
   int next;
 };
 
-class RoadEndToEndTest : public ::testing::Test {
+class RoadEndToEndTest : public InFreshFolder {
  protected:
-  void SetUp() override {
-    folder = FreshFolder("road-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   // Plays the road and checks every stage of it in the trace and the settings file.
   void WinAndGoOn(const fs::path& content, const Road& road) {
-    WriteFile(folder / "script.txt", RoadScript(START, road.jumps, road.halts, road.next));
-    const fs::path save = folder / "save";
-    const cavekey::testing::RunResult result =
-        RunGame({"--headless", "--frames", std::to_string(road.next + 20), "--script", (folder / "script.txt").string(),
-                 "--save-dir", save.string(), "--content", content.string(), "--seed", "7", "--state-out",
-                 (folder / "state.json").string(), "--trace", (folder / "trace.jsonl").string(), "--trace-every", "10",
-                 "--log", (folder / "log.txt").string()});
-    ASSERT_EQ(result.status, 0) << result.output;
+    const auto run = RunHeadless(folder, {.script = RoadScript(START, road.jumps, road.halts, road.next),
+                                          .frames = road.next + 20,
+                                          .content = content,
+                                          .seed = "7",
+                                          .traceEvery = 10});
+    ASSERT_EQ(run.result.status, 0) << run.result.output;
     const std::string level = "/Levels/" + road.firstLevel;
-    std::vector<json> trace;
-    std::istringstream lines(ReadFile(folder / "trace.jsonl"));
-    for (std::string line; std::getline(lines, line);) trace.push_back(json::parse(line));
+    const std::vector<json>& trace = run.trace;
     ASSERT_FALSE(trace.empty());
 
     const int crates = CountWith(trace.front(), level + "/", "CrateController");
@@ -95,21 +79,22 @@ class RoadEndToEndTest : public ::testing::Test {
     const int placedCoins = PlacedCoins(trace.front(), level);
     int placedCoinsLeft = placedCoins;
     for (const json& dump : trace) {
-      if (!Find(dump, level)->value("active", false)) continue;
+      if (!FindObject(dump, level)->value("active", false)) continue;
       placedCoinsLeft = PlacedCoins(dump, level);
       fewestCrates = std::min(fewestCrates, CountWith(dump, level + "/", "CrateController"));
-      chestOpened |= (*Find(dump, level + "/Chest"))["components"]["ChestController"]["isOpen"].get<bool>();
-      keyTaken |= (*Find(dump, "/Heroes/Hero"))["components"]["CharacterManager"]["hasKey"].get<bool>();
-      const json& door = (*Find(dump, level + "/CaveDoor"))["components"];
+      chestOpened |= (*FindObject(dump, level + "/Chest"))["components"]["ChestController"]["isOpen"].get<bool>();
+      keyTaken |= (*FindObject(dump, "/Heroes/Hero"))["components"]["CharacterManager"]["hasKey"].get<bool>();
+      const json& door = (*FindObject(dump, level + "/CaveDoor"))["components"];
       if (door["CaveDoorController"]["walkingIn"].get<bool>()) {
         walkedIn = true;
         EXPECT_EQ(Manager(dump)["gameState"], LEVEL_WIN) << "frame " << dump["frame"];
         EXPECT_EQ(door["SpriteRenderer"]["sprite"], "cave_door_open");
-        EXPECT_FALSE((*Find(dump, "/Canvas/WinPanel"))["active"].get<bool>()) << "the panel waits for the walk-in";
+        EXPECT_FALSE((*FindObject(dump, "/Canvas/WinPanel"))["active"].get<bool>())
+            << "the panel waits for the walk-in";
       }
     }
     for (const json& dump : trace) {
-      if ((*Find(dump, "/Canvas/WinPanel"))["active"].get<bool>() && coinsAtWin < 0) {
+      if ((*FindObject(dump, "/Canvas/WinPanel"))["active"].get<bool>() && coinsAtWin < 0) {
         coinsAtWin = Manager(dump)["coinCounter"];
       }
     }
@@ -120,20 +105,16 @@ class RoadEndToEndTest : public ::testing::Test {
     ASSERT_GE(coinsAtWin, 0) << "the win panel never showed";
     EXPECT_GT(coinsAtWin - (placedCoins - placedCoinsLeft), 0) << "no coin from a crate was taken";
 
-    const json state = json::parse(ReadFile(folder / "state.json"));
-    const json& end = Manager(state);
+    const json& end = Manager(run.state);
     EXPECT_EQ(end["gameState"], PLAYING);
     EXPECT_EQ(end["currentLevel"], 1);
     EXPECT_EQ(end["coinCounter"], 0);
-    const json stored = json::parse(ReadFile(save / "settings.json"));
+    const json stored = json::parse(ReadFile(folder / "save" / "settings.json"));
     EXPECT_EQ(stored.value("coin_counter_pref", -1), coinsAtWin);
     EXPECT_EQ(stored.value("currentLevelPref", -1), 1);
-    const std::string log = ReadFile(folder / "log.txt");
-    EXPECT_NE(log.find("Chest collision tag: Player"), std::string::npos);
-    EXPECT_NE(log.find("Position is not equals to player position"), std::string::npos);
+    EXPECT_NE(run.log.find("Chest collision tag: Player"), std::string::npos);
+    EXPECT_NE(run.log.find("Position is not equals to player position"), std::string::npos);
   }
-
-  fs::path folder;
 };
 
 // The showcase level, with the middle sections (enemies, lever door, hazards, moving

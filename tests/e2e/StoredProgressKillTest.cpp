@@ -13,12 +13,12 @@
 
 #include "support/Binary.h"
 #include "support/ContentEdits.h"
+#include "support/Headless.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using cavekey::testing::AddGamePanelButton;
-using cavekey::testing::FreshFolder;
 using cavekey::testing::ReadFile;
 using cavekey::testing::RunGame;
 using cavekey::testing::RunGameUnder;
@@ -34,10 +34,10 @@ Progress Read(const json& stored) {
   return {get("coin_counter_pref"), get("calvoUnLockedPref"), get("currentLevelPref"), get("selectedWeaponPref")};
 }
 
-class StoredProgressKillTest : public ::testing::Test {
+class StoredProgressKillTest : public cavekey::testing::InFreshFolder {
  protected:
   void SetUp() override {
-    folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    InFreshFolder::SetUp();
     save = folder / "save";
     if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace can't trace here";
     MakeContent();
@@ -45,8 +45,6 @@ class StoredProgressKillTest : public ::testing::Test {
               "5 click HeroesButton\n10 click SelectButton2\n15 click BackButton\n"
               "20 click PlayButton\n120 click WinButton\n150 click NextButton\n");
   }
-  void TearDown() override { fs::remove_all(folder); }
-
   // The shipped content with level 2 a copy of level 1, a coin and the bow at the first start, and
   // a button that wins the level at once.
   void MakeContent() {
@@ -95,7 +93,6 @@ class StoredProgressKillTest : public ::testing::Test {
     WriteFile(save / "settings.json", json{{"coin_counter_pref", 250}, {"restartClickPref", 0}}.dump());
   }
 
-  fs::path folder;
   fs::path content;
   fs::path save;
 };

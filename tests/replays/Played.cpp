@@ -1,7 +1,6 @@
 #include "replays/Played.h"
 
-#include <regex>
-#include <sstream>
+#include <gtest/gtest.h>
 
 #include "support/Binary.h"
 
@@ -14,35 +13,14 @@ using nlohmann::json;
 constexpr const char* SEED = "1";
 
 Played Play(const fs::path& folder, int level, const std::string& script, int frames, int traceEvery) {
-  WriteFile(folder / "script.txt", script);
-  const fs::path save = folder / "save";
-  const auto result = RunGame({"--headless",
-                               "--level",
-                               std::to_string(level),
-                               "--frames",
-                               std::to_string(frames),
-                               "--script",
-                               (folder / "script.txt").string(),
-                               "--save-dir",
-                               save.string(),
-                               "--seed",
-                               SEED,
-                               "--no-sound",
-                               "--state-out",
-                               (folder / "state.json").string(),
-                               "--trace",
-                               (folder / "trace.jsonl").string(),
-                               "--trace-every",
-                               std::to_string(traceEvery),
-                               "--log",
-                               (folder / "log.txt").string()});
-  EXPECT_EQ(result.status, 0) << result.output;
-  Played played;
-  std::istringstream lines(ReadFile(folder / "trace.jsonl"));
-  for (std::string line; std::getline(lines, line);) played.trace.push_back(json::parse(line));
-  played.state = json::parse(ReadFile(folder / "state.json"));
-  played.stored = json::parse(ReadFile(save / "settings.json"));
-  return played;
+  HeadlessResult run = RunHeadless(folder, {.script = script,
+                                            .frames = frames,
+                                            .level = std::to_string(level),
+                                            .seed = SEED,
+                                            .traceEvery = traceEvery,
+                                            .extra = {"--no-sound"}});
+  EXPECT_EQ(run.result.status, 0) << run.result.output;
+  return {std::move(run.trace), std::move(run.state), json::parse(ReadFile(folder / "save" / "settings.json"))};
 }
 
 int ShippedLevelCount() {
@@ -56,26 +34,11 @@ int ShippedLevelCount() {
   return 0;
 }
 
-const json* FindObject(const json& dump, const std::string& path) {
-  for (const json& object : dump["objects"]) {
-    if (object["path"] == path) return &object;
-  }
-  return nullptr;
-}
-
 bool IsActive(const json& dump, const std::string& path) {
   const json* object = FindObject(dump, path);
   return object && object->value("active", false);
 }
 
 const json& GameManagerOf(const json& dump) { return (*FindObject(dump, "/GameManager"))["components"]["GameManager"]; }
-
-void InFreshFolder::SetUp() {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  folder = FreshFolder(
-      std::regex_replace(std::string(test->test_suite_name()) + "-" + test->name(), std::regex("[^A-Za-z0-9]"), "-"));
-}
-
-void InFreshFolder::TearDown() { fs::remove_all(folder); }
 
 }  // namespace cavekey::testing

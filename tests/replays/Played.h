@@ -1,11 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "support/Headless.h"
 
 namespace cavekey::testing {
 
@@ -24,17 +24,7 @@ Played Play(const std::filesystem::path& folder, int level, const std::string& s
 // The number of levels the game plays: the game flow controller's list.
 int ShippedLevelCount();
 
-// The object at `path` in a state dump, or null.
-const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& path);
 bool IsActive(const nlohmann::json& dump, const std::string& path);
 const nlohmann::json& GameManagerOf(const nlohmann::json& dump);
-
-// Each test plays in a folder of its own, removed after it.
-class InFreshFolder : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-  std::filesystem::path folder;
-};
 
 }  // namespace cavekey::testing
