@@ -32,6 +32,7 @@ void FollowCamera::Describe(TypeBuilder<FollowCamera>& t) {
   t.Field("lookAheadSmoothTime", &FollowCamera::lookAheadSmoothTime);
   t.Field("levelBounds", &FollowCamera::levelBounds);
   t.Field("edgeMargin", &FollowCamera::edgeMargin);
+  t.Field("bottomMargin", &FollowCamera::bottomMargin);
   t.Private("followed", &FollowCamera::followed_);
   t.Private("focus", &FollowCamera::focus_);
   t.Private("velocity", &FollowCamera::velocity_);
@@ -59,6 +60,14 @@ float FollowCamera::KeepMargin(float viewX, float targetX) const {
   // A view narrower than two margins centres on the target.
   const float margin = std::min(edgeMargin, half);
   return std::clamp(viewX, targetX - half + margin, targetX + half - margin);
+}
+
+float FollowCamera::KeepAbove(float viewY, float targetY) const {
+  if (!(bottomMargin > 0)) return viewY;
+  const Vec2 half = HalfView();
+  const float lowest = targetY + half.y - std::min(bottomMargin, half.y);
+  if (viewY <= lowest) return viewY;
+  return ClampToBounds({0, lowest}).y;
 }
 
 void FollowCamera::LateUpdate() {
@@ -99,6 +108,7 @@ void FollowCamera::LateUpdate() {
     // Easing from outside the bounds (they just changed) would show what lies beyond.
     next = ClampToBounds(next);
   }
+  next.y = KeepAbove(next.y, targetPosition.y);
   next.x = KeepMargin(next.x, targetPosition.x);
   transform().SetPosition({next.x, next.y, current.z});
 }

@@ -30,6 +30,10 @@ class FollowCamera : public Behaviour {
   // World units the target keeps from the view's left and right edges, even where that
   // shows a little beyond the level's bounds (at its ends); 0 turns it off.
   float edgeMargin = 0;
+  // World units the target keeps above the view's bottom edge, so a fast fall shows the
+  // ground coming; the level's bounds still rule (a fall into a pit leaves the view).
+  // 0 turns it off.
+  float bottomMargin = 0;
 
   static void Describe(TypeBuilder<FollowCamera>& t);
 
@@ -43,6 +47,7 @@ class FollowCamera : public Behaviour {
  private:
   Vec2 HalfView() const;
   float KeepMargin(float viewX, float targetX) const;
+  float KeepAbove(float viewY, float targetY) const;
 
   Ref<Transform> followed_;
   Vec2 focus_;

@@ -108,6 +108,39 @@ TEST_F(FollowCameraTest, KeepsTheTargetAMarginInsideTheViewAtTheLevelsEnds) {
   EXPECT_NEAR(At().x, 20, 1e-4);
 }
 
+// A fast fall outruns the easing; the margin keeps the ground in sight below the hero,
+// until the fall leaves the level's bounds (a pit), where the bounds rule.
+TEST_F(FollowCameraTest, AFastFallKeepsItsMarginAboveTheBottomEdgeInsideTheBounds) {
+  follow.levelBounds = {-50, -20, 100, 60};
+  follow.bottomMargin = 2;
+  ts.Frames(1);
+  float lowestGap = 100;
+  for (int i = 1; i <= 90; ++i) {
+    hero.transform().SetPosition({0, -0.3f * i, 0});
+    ts.Frames(1);
+    const float y = hero.transform().position().y;
+    const float bottom = At().y - 5;
+    if (y > -20 + 2) {
+      EXPECT_GE(y - bottom, 2 - 1e-3f) << "frame " << i;
+    }
+    ASSERT_GE(bottom, -20 - 1e-3f) << "frame " << i;
+    lowestGap = std::min(lowestGap, y - bottom);
+  }
+  EXPECT_LT(lowestGap, 0) << "the hero left the view through the bottom of the level";
+
+  // Off, the same fall runs the hero to the view's edge.
+  follow.bottomMargin = 0;
+  hero.transform().SetPosition({0, 0, 0});
+  ts.Frames(200);
+  float gapWithout = 100;
+  for (int i = 1; i <= 40; ++i) {
+    hero.transform().SetPosition({0, -0.3f * i, 0});
+    ts.Frames(1);
+    gapWithout = std::min(gapWithout, hero.transform().position().y - (At().y - 5));
+  }
+  EXPECT_LT(gapWithout, 2);
+}
+
 TEST_F(FollowCameraTest, LooksAheadOfAMovingTargetAndStopsWhenPaused) {
   follow.lookAhead = 2;
   follow.deadZone = {0, 0};
