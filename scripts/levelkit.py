@@ -96,8 +96,9 @@ class Level:
         left = self.heights[column - 1] if column > 0 else height
         right = self.heights[column + 1] if column < self.columns - 1 else height
         if row < height - 1:
-            # Deep earth only well under the surface; nearer the top it reads as a dark block.
-            if row < height - 4:
+            # Deep earth only well under the surface of this column and of both its
+            # neighbours; nearer the top, or beside a lower column, it reads as a dark notch.
+            if row < min(left, height, right) - 4:
                 return EARTH_DEEP
             if left <= row:
                 return EARTH_LEFT
