@@ -142,11 +142,21 @@ void ShootsAnArrowThatFliesUntilItHitsSomething(const Trace& trace) {
   EXPECT_TRUE(trace.back().arrows.empty());
 }
 
-void JumpsFromTheButton(const Trace& trace) {
+float HighestRise(const Trace& trace) {
   float highest = 0;
   for (const Moment& m : trace) highest = std::max(highest, m.heroY);
-  EXPECT_GT(highest - (GROUND_TOP + HALF_HEIGHT), 3) << "a full jump clears three tiles";
+  return highest - (GROUND_TOP + HALF_HEIGHT);
+}
+
+void JumpsFromTheButton(const Trace& trace) {
+  EXPECT_GT(HighestRise(trace), 3) << "a full jump clears three tiles";
   EXPECT_TRUE(Standing(trace.back())) << "and comes back down";
+}
+
+// Without touch controls the jump button is neither shown nor pressable, by a script too.
+void HiddenButtonDoesNothing(const Trace& trace) {
+  EXPECT_LT(HighestRise(trace), 0.1f) << "the hero jumped from a hidden button";
+  EXPECT_TRUE(Standing(trace.back()));
 }
 
 // Input starts at frame 150, once the loading screen is gone. Presses come in pairs
@@ -174,7 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                                {"--touch"},
                                "5 click PlayButton\n150 click JumpButton\n",
                                240,
-                               JumpsFromTheButton}),
+                               JumpsFromTheButton},
+                      HeroCase{"HiddenJumpButton",
+                               R"({"selectedHero": 3, "santaUnLockedPref": 1})",
+                               {},
+                               "5 click PlayButton\n150 click JumpButton\n",
+                               240,
+                               HiddenButtonDoesNothing}),
     [](const ::testing::TestParamInfo<HeroCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

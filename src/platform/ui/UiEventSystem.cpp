@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRect.h"
 
 namespace platform {
@@ -300,6 +301,7 @@ bool UiEventSystem::ClickByName(Scene& scene, std::string_view objectName) {
   Button* found = nullptr;
   scene.ForEachObject([&](GameObject& object) {
     if (found || object.name != objectName || !object.activeInHierarchy()) return;
+    if (UiLayout::HiddenOnThisPlatform(object)) return;
     for (Button* b : object.GetComponents<Button>()) {
       if (Pressable(b)) {
         found = b;

@@ -13,16 +13,8 @@ namespace platform {
 
 namespace {
 
-// On-screen play controls exist for fingers only.
-bool HiddenOnThisPlatform(const GameObject& object) {
-  if (Platform::IsPhone()) return false;
-  if (object.GetComponent<OnScreenJoystick>()) return true;
-  const Button* button = object.GetComponent<Button>();
-  return button && button->touchOnly;
-}
-
 void Visit(GameObject& object, Canvas& canvas, const CanvasRect& parentRect, std::vector<UiElement>& out) {
-  if (!object.activeInHierarchy() || object.destroyRequested() || HiddenOnThisPlatform(object)) return;
+  if (!object.activeInHierarchy() || object.destroyRequested() || UiLayout::HiddenOnThisPlatform(object)) return;
   CanvasRect rect = parentRect;
   if (auto* ui = object.GetComponent<UiRect>()) {
     rect = ui->Place(parentRect);
@@ -38,6 +30,14 @@ void Visit(GameObject& object, Canvas& canvas, const CanvasRect& parentRect, std
 }
 
 }  // namespace
+
+// On-screen play controls exist for fingers only.
+bool UiLayout::HiddenOnThisPlatform(const GameObject& object) {
+  if (Platform::IsPhone()) return false;
+  if (object.GetComponent<OnScreenJoystick>()) return true;
+  const Button* button = object.GetComponent<Button>();
+  return button && button->touchOnly;
+}
 
 std::vector<UiElement> UiLayout::Collect(const Scene& scene, Vec2 windowSize) {
   std::vector<UiElement> elements;

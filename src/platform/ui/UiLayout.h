@@ -27,6 +27,9 @@ struct UiElement {
 class UiLayout {
  public:
   static std::vector<UiElement> Collect(const Scene& scene, Vec2 windowSize);
+  // On-screen play controls away from a phone (and without --touch): neither drawn nor
+  // pressable, so a scripted click cannot reach them either.
+  static bool HiddenOnThisPlatform(const GameObject& object);
 };
 
 }  // namespace platform
