@@ -4,8 +4,8 @@
 # links it, so an include of a module outside its DEPS does not resolve. The include
 # check (IncludeCheck.cmake, before any module compiles) covers what the compiler cannot
 # see: a path that climbs out with "..", and a header that no file of its own module
-# compiles. A target built another way (the art and sound tools, the app) calls
-# cavekey_include_root and cavekey_layer itself.
+# compiles. A target built another way (the art and sound tools) calls
+# cavekey_include_root and cavekey_layer itself; the app's library has its own function.
 set(CAVEKEY_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include)
 set_property(GLOBAL PROPERTY CAVEKEY_MODULES "")
 
@@ -63,6 +63,21 @@ function(cavekey_module name)
   endif()
   cavekey_include_root(${name} ${M_DIR})
   cavekey_layer(${name} ${M_DIR} DEPS ${M_DEPS})
+endfunction()
+
+# The app's library: src/app/*.cpp but the files named (each build's own entry), on all
+# of the game, in the layer above every module. The desktop and the browser builds both
+# make theirs here.
+function(cavekey_app_library)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+  foreach(left_out IN LISTS ARGN)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/src/app/${left_out})
+  endforeach()
+  add_library(app_lib STATIC ${sources})
+  cavekey_precompile(app_lib)
+  target_link_libraries(app_lib PUBLIC game)
+  cavekey_include_root(app_lib app)
+  cavekey_layer(app_lib app DEPS game_flow game_player game_enemies game_level game_scenery platform_data)
 endfunction()
 
 # The include check runs before any module compiles, whenever a file under src/ changed.

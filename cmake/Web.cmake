@@ -6,13 +6,7 @@ set(CAVEKEY_WEB_ART "${CMAKE_SOURCE_DIR}/build/release/art" CACHE PATH "The bake
 set(CAVEKEY_WEB_SOUNDS "${CMAKE_SOURCE_DIR}/build/web-sounds" CACHE PATH "The sounds, as cavekey-sound --web writes them")
 set(CAVEKEY_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 
-file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
-list(REMOVE_ITEM APP_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp ${CMAKE_SOURCE_DIR}/src/app/Cli.cpp)
-add_library(app_lib STATIC ${APP_SOURCES})
-cavekey_precompile(app_lib)
-target_link_libraries(app_lib PUBLIC game)
-cavekey_include_root(app_lib app)
-cavekey_layer(app_lib app DEPS game_flow game_player game_enemies game_level game_scenery platform_data)
+cavekey_app_library(main.cpp Cli.cpp)
 target_compile_definitions(app_lib PUBLIC CAVEKEY_SOURCE_CONTENT="/game/content" CAVEKEY_DATA_FROM_BIN="game")
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
