@@ -49,15 +49,16 @@ std::string Arena(int melee, int archers, bool crowded) {
     const float reach = crowded ? 8 : 1.5f;
     const int left = map.Point("Marker", "Left" + std::to_string(i), centre - reach, GROUND_TOP);
     const int right = map.Point("Marker", "Right" + std::to_string(i), centre + reach, GROUND_TOP);
+    // As much health as a level may give (content numbers stop at 1e5): none falls while measured.
     map.Point("Enemy", "Enemy" + std::to_string(i), x, GROUND_TOP + 0.8f,
               {ArenaMap::Property("leftPoint", "object", left), ArenaMap::Property("rightPoint", "object", right),
                ArenaMap::Property("walkSpeed", "float", crowded ? 0 : 1),
-               ArenaMap::Property("fullHealth", "float", 1e6), ArenaMap::Property("hitReducedHealth", "float", 1)});
+               ArenaMap::Property("fullHealth", "float", 1e5), ArenaMap::Property("hitReducedHealth", "float", 1)});
   }
   for (int i = 0; i < archers; ++i) {
     map.Point(
         "Archer", "Archer" + std::to_string(i), where(i, archers), GROUND_TOP + 0.8f,
-        {ArenaMap::Property("zoneWidth", "float", crowded ? 8 : 1.5f), ArenaMap::Property("fullHealth", "float", 1e6)});
+        {ArenaMap::Property("zoneWidth", "float", crowded ? 8 : 1.5f), ArenaMap::Property("fullHealth", "float", 1e5)});
   }
   return map.Text();
 }

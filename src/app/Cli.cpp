@@ -17,6 +17,7 @@ int RunCli(int argc, char** argv) {
     std::fputs(UsageText(), stderr);
     return 64;
   }
+  for (const auto& w : parsed.warnings) std::fprintf(stderr, "cavekey: %s\n", w.c_str());
   if (parsed.options.mode != RunMode::HELP) {
     const Options& o = parsed.options;
     const auto problems = CheckOutputPaths(o, Paths::Find(o.contentDir, o.saveDir));

@@ -85,6 +85,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (headless && check) errors.emplace_back("--headless and --check don't go together");
   o.mode = check ? RunMode::CHECK : headless ? RunMode::HEADLESS : RunMode::WINDOW;
+  // Only a headless run writes these; elsewhere they are dropped before anything checks
+  // or makes their paths, and the run says so rather than leave the file missing unnoticed.
+  if (!headless) {
+    for (auto [flag, value] : {std::pair{"--state-out", &o.stateOut}, std::pair{"--trace", &o.trace},
+                               std::pair{"--screenshot-dir", &o.screenshotDir}}) {
+      if (value->empty()) continue;
+      result.warnings.push_back(std::string(flag) + " writes only in a --headless run; ignored");
+      value->clear();
+    }
+  }
   return result;
 }
 

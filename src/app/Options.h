@@ -39,6 +39,8 @@ struct Options {
 struct ParseResult {
   Options options;
   std::vector<std::string> errors;
+  // Accepted but without effect in this kind of run; the run goes on.
+  std::vector<std::string> warnings;
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);

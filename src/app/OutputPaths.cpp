@@ -73,7 +73,8 @@ std::vector<std::string> CheckOutputPaths(const Options& options, const Paths& p
     if (problem.empty()) problem = folder ? CheckWritableFolder(flag, value) : CheckWritableFile(flag, value);
     if (!problem.empty()) problems.push_back(problem);
   };
-  check("--log", options.logFile, false);
+  // "--log -" is the terminal, not a file named "-" in the working folder.
+  if (options.logFile != "-") check("--log", options.logFile, false);
   check("--state-out", options.stateOut, false);
   check("--trace", options.trace, false);
   check("--screenshot-dir", options.screenshotDir, true);

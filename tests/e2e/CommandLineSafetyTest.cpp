@@ -58,6 +58,35 @@ TEST_F(CommandLineSafetyTest, OutputPathsThatWouldDestroyProgressOrCantBeWritten
   EXPECT_FALSE(fs::exists(ShippedContent() / "levels" / "new.jsonl"));
 }
 
+// "--log -" writes to the terminal: a working folder where no file "-" can be made (here a
+// folder of that name stands in the way) doesn't refuse it, and nothing lands there.
+TEST_F(CommandLineSafetyTest, LogToTheTerminalNeedsNoFileInTheWorkingFolder) {
+  const fs::path work = folder / "work";
+  fs::create_directories(work / "-");
+  const auto run = cavekey::testing::RunGameUnder(
+      {"env", "-C", work.string()}, {"--headless", "--frames", "5", "--save-dir", save.string(), "--log", "-"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Audio: headless run; playing silent"), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::is_empty(work / "-"));
+}
+
+// Only a headless run writes the state, the trace and screenshots: any other run says it
+// drops them and leaves their paths alone.
+TEST_F(CommandLineSafetyTest, OutputsOfAHeadlessRunAreIgnoredAloudElsewhere) {
+  const fs::path state = folder / "state.json";
+  const fs::path shots = folder / "shots";
+  const auto run = RunGame({"--check", "--state-out", state.string(), "--trace", (folder / "t.jsonl").string(),
+                            "--screenshot-dir", shots.string()});
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (const char* flag : {"--state-out", "--trace", "--screenshot-dir"}) {
+    EXPECT_NE(run.output.find(std::string(flag) + " writes only in a --headless run; ignored"), std::string::npos)
+        << run.output;
+  }
+  EXPECT_FALSE(fs::exists(state));
+  EXPECT_FALSE(fs::exists(folder / "t.jsonl"));
+  EXPECT_FALSE(fs::exists(shots));
+}
+
 TEST_F(CommandLineSafetyTest, AFlagMissingItsValueNeverTakesTheNextFlag) {
   const auto run = RunGame({"--headless", "--frames", "--save-dir", save.string()});
   EXPECT_EQ(run.status, 64) << run.output;
