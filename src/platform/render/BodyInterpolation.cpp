@@ -19,9 +19,11 @@ DrawShift BodyInterpolation::ShiftOf(const GameObject& object, float alpha) cons
 }
 
 bool BodyInterpolation::MayShift(const GameObject& object) const {
+  // Asked for every moved object each frame: no list of bodies is made to ask it.
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    for (const Body* body : t->gameObject().GetComponents<Body>()) {
-      if (body->bodyType() != BodyType::STATIC) return true;
+    for (const auto& component : t->gameObject().components()) {
+      const auto* body = dynamic_cast<const Body*>(component.get());
+      if (body && body->bodyType() != BodyType::STATIC) return true;
     }
   }
   return false;

@@ -147,7 +147,9 @@ void DrawIndex::PlaceInOrder() {
 }
 
 void DrawIndex::RefileTree(GameObject& root) {
-  std::vector<GameObject*> stack{&root};
+  // A member, so moving objects cost no allocation frame after frame.
+  std::vector<GameObject*>& stack = treeStack_;
+  stack.assign(1, &root);
   while (!stack.empty()) {
     GameObject& object = *stack.back();
     stack.pop_back();

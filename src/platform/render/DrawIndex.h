@@ -128,6 +128,7 @@ class DrawIndex final : public SceneObserver {
   std::vector<uint32_t> loose_;
   std::unordered_map<uint64_t, std::vector<uint32_t>> chunks_;
   std::vector<CameraEntry> cameras_;
+  std::vector<GameObject*> treeStack_;
 };
 
 template <class Visit>
