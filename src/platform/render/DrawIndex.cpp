@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/FreeSlots.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/DrawInterpolation.h"
@@ -98,14 +99,7 @@ uint32_t DrawIndex::RecordOf(GameObject& object) {
   if (handle.index >= recordOfHandle_.size()) recordOfHandle_.resize(handle.index + 1, 0);
   uint32_t& place = recordOfHandle_[handle.index];
   if (place != 0 && records_[place - 1].handle == handle) return place - 1;
-  uint32_t id = 0;
-  if (!freeRecords_.empty()) {
-    id = freeRecords_.back();
-    freeRecords_.pop_back();
-  } else {
-    id = static_cast<uint32_t>(records_.size());
-    records_.emplace_back();
-  }
+  const uint32_t id = TakeFreeSlot(records_, freeRecords_);
   Record& record = records_[id];
   record = Record{};
   record.object = &object;
@@ -226,14 +220,7 @@ void DrawIndex::RemoveCameras(uint32_t id) {
 }
 
 uint32_t DrawIndex::NewEntry(const Entry& entry) {
-  uint32_t e = 0;
-  if (!freeSlots_.empty()) {
-    e = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    e = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  const uint32_t e = TakeFreeSlot(slots_, freeSlots_);
   slots_[e] = Slot{};
   slots_[e].entry = entry;
   slots_[e].live = true;
