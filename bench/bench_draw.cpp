@@ -54,8 +54,9 @@ void BM_DrawPassMostlyCulled(benchmark::State& state) { DrawScene(state, 4.0f); 
 // The same 100 sprites on screen however many wait off it: the cost should follow the 100.
 void BM_DrawPassHundredOnScreen(benchmark::State& state) { DrawScene(state, 0.4f, 100); }
 
-// Figures on kinematic bodies, each a body sprite with three limbs below it: every frame
-// each figure walks and each limb turns, as the rigs do, so the index refiles them all.
+// Figures on kinematic bodies, each a body sprite with a chain of eight limbs below it (a
+// rig's bones hang from one another): every frame each figure walks and each limb turns,
+// as the rigs do, so the index refiles them all.
 void BM_DrawPassMovingFigures(benchmark::State& state) {
   drawtest::SquareAtlas squares;
   cavekey::testing::TestScene ts;
@@ -73,8 +74,10 @@ void BM_DrawPassMovingFigures(benchmark::State& state) {
     figure.AddComponent<Body>().SetKinematic(true);
     figure.AddComponent<SpriteRenderer>().SetSprite(&squares["red"]);
     figures.push_back(&figure.transform());
-    for (int limb = 0; limb < 3; ++limb) {
-      GameObject& part = ts.Object("l" + std::to_string(limb), &figure);
+    GameObject* parent = &figure;
+    for (int limb = 0; limb < 8; ++limb) {
+      GameObject& part = ts.Object("l" + std::to_string(limb), parent);
+      parent = &part;
       part.AddComponent<SpriteRenderer>().SetSprite(&squares["blue"]);
       limbs.push_back(&part.transform());
     }
@@ -96,6 +99,6 @@ void BM_DrawPassMovingFigures(benchmark::State& state) {
 BENCHMARK(BM_DrawPassInView)->Arg(2000)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_DrawPassMostlyCulled)->Arg(2000);
 BENCHMARK(BM_DrawPassHundredOnScreen)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
-BENCHMARK(BM_DrawPassMovingFigures)->Arg(100)->Arg(500);
+BENCHMARK(BM_DrawPassMovingFigures)->Arg(100)->Arg(300);
 
 }  // namespace
