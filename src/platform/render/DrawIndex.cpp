@@ -142,20 +142,21 @@ void DrawIndex::PlaceInOrder() {
 
 void DrawIndex::RefileTree(GameObject& root) {
   // A member, so moving objects cost no allocation frame after frame.
-  std::vector<GameObject*>& stack = treeStack_;
-  stack.assign(1, &root);
+  std::vector<Pending>& stack = treeStack_;
+  stack.assign(1, {&root, std::nullopt});
   while (!stack.empty()) {
-    GameObject& object = *stack.back();
+    const Pending next = stack.back();
     stack.pop_back();
+    GameObject& object = *next.object;
     const uint32_t id = RecordOf(object);
     // Already done as part of another changed object's subtree.
     if (records_[id].filedStamp == stamp_) continue;
-    Refile(id);
-    for (Transform* child : object.transform().children()) stack.push_back(&child->gameObject());
+    const bool mayShift = Refile(id, next.parentMayShift);
+    for (Transform* child : object.transform().children()) stack.push_back({&child->gameObject(), mayShift});
   }
 }
 
-void DrawIndex::Refile(uint32_t id) {
+bool DrawIndex::Refile(uint32_t id, std::optional<bool> parentMayShift) {
   Record& record = records_[id];
   record.filedStamp = stamp_;
   record.dirty = false;
@@ -177,7 +178,8 @@ void DrawIndex::Refile(uint32_t id) {
   }
   if (drawables != record.entries.size()) same = false;
 
-  const bool mayShift = interpolation_ && interpolation_->MayShift(object);
+  const bool mayShift = interpolation_ && (parentMayShift ? interpolation_->MayShiftBelow(object, *parentMayShift)
+                                                          : interpolation_->MayShift(object));
   if (same) {
     for (uint32_t e : record.entries) {
       Slot& slot = slots_[e];
@@ -203,6 +205,7 @@ void DrawIndex::Refile(uint32_t id) {
   for (uint32_t slot = 0; slot < components.size(); ++slot) {
     if (const Camera* camera = kinds_.AsCamera(*components[slot])) cameras_.push_back({camera, &object, id, slot});
   }
+  return mayShift;
 }
 
 void DrawIndex::RemoveEntries(Record& record) {
