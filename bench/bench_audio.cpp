@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/audio/WavReader.h"
 
 namespace {
 
@@ -23,8 +25,10 @@ constexpr int FRAME_SAMPLES = Mixer::RATE / 60;
 SoundClip Tone(size_t length, bool loop) {
   SoundClip clip;
   clip.samples.resize(length);
+  // A saw from -0.5 to 0.5 (signed: below 100 an unsigned difference would wrap to a huge
+  // value, clip at full scale and keep the mixer's soft knee busy on every sample).
   for (size_t i = 0; i < length; ++i)
-    clip.samples[i] = SoundClip::ToSample(static_cast<float>((i * 37 % 200) - 100) / 200.0f);
+    clip.samples[i] = SoundClip::ToSample(static_cast<float>(static_cast<int>(i * 37 % 200) - 100) / 200.0f);
   clip.loop = loop;
   return clip;
 }
@@ -45,6 +49,37 @@ void BM_MixOneFrame(benchmark::State& state) {
   state.counters["voices"] = static_cast<double>(mixer.voiceCount());
 }
 BENCHMARK(BM_MixOneFrame)->Arg(0)->Arg(4)->Arg(16)->Arg(31);
+
+// A baked theme as the game plays it, from its file: the sound thread's mix of one frame
+// and the game thread's read-ahead, beside the same theme held whole in memory.
+void BM_MixStreamedMusic(benchmark::State& state) {
+  platform::SoundBank bank;
+  const std::filesystem::path folder = std::filesystem::path(CAVEKEY_BUILD_DIR) / "sounds";
+  if (!bank.Load(folder).empty() || !bank.Find("music_level")) {
+    state.SkipWithError("no baked sounds (build the game first)");
+    return;
+  }
+  const SoundClip* streamed = bank.Find("music_level");
+  std::optional<SoundClip> whole;
+  if (state.range(0) == 0) {
+    whole = platform::WavReader::ReadFile(streamed->stream->file, nullptr);
+    if (!whole) {
+      state.SkipWithError("the baked theme cannot be read");
+      return;
+    }
+    whole->loop = true;
+  }
+  Mixer mixer;
+  mixer.PlayMusic(whole ? &*whole : streamed, 0);
+  std::vector<float> out(2 * FRAME_SAMPLES);
+  for (auto _ : state) {
+    mixer.Mix(out.data(), FRAME_SAMPLES);
+    mixer.FillStreams();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetLabel(whole ? "held whole" : "streamed");
+}
+BENCHMARK(BM_MixStreamedMusic)->Arg(0)->Arg(1);
 
 // What a behaviour's one-line Play costs on the game's thread.
 void BM_PlayWorldSound(benchmark::State& state) {

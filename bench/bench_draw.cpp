@@ -1,8 +1,11 @@
 // Cost of the draw pass alone (collect, cull, sort, build quads) over a null device,
-// for scenes of many sprites, all in view, mostly out of it, or a fixed hundred in it.
+// for scenes of many sprites, all in view, mostly out of it, or a fixed hundred in it,
+// and for figures that move and bend every frame.
 // Frames per second of the real window: see docs/render-scene.md (Xvfb).
 #include <benchmark/benchmark.h>
 
+#include "platform/physics/Body.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawPass.h"
 #include "platform/render/NullRenderDevice.h"
@@ -51,8 +54,51 @@ void BM_DrawPassMostlyCulled(benchmark::State& state) { DrawScene(state, 4.0f); 
 // The same 100 sprites on screen however many wait off it: the cost should follow the 100.
 void BM_DrawPassHundredOnScreen(benchmark::State& state) { DrawScene(state, 0.4f, 100); }
 
+// Figures on kinematic bodies, each a body sprite with a chain of eight limbs below it (a
+// rig's bones hang from one another): every frame each figure walks and each limb turns,
+// as the rigs do, so the index refiles them all.
+void BM_DrawPassMovingFigures(benchmark::State& state) {
+  drawtest::SquareAtlas squares;
+  cavekey::testing::TestScene ts;
+  ts.services().Set<SpriteAtlas>(&squares.atlas());
+  Physics::Install(ts.scene());
+  GameObject& cameraObject = ts.Object("Camera");
+  cameraObject.transform().SetPosition({0, 0, -10});
+  cameraObject.AddComponent<Camera>().orthographicSize = 5.625f;
+  const int64_t count = state.range(0);
+  std::vector<Transform*> figures;
+  std::vector<Transform*> limbs;
+  for (int64_t i = 0; i < count; ++i) {
+    GameObject& figure = ts.Object("f" + std::to_string(i));
+    figure.transform().SetPosition({-10 + static_cast<float>(i % 50) * 0.4f, -5 + static_cast<float>(i / 50), 0});
+    figure.AddComponent<Body>().SetKinematic(true);
+    figure.AddComponent<SpriteRenderer>().SetSprite(&squares["red"]);
+    figures.push_back(&figure.transform());
+    GameObject* parent = &figure;
+    for (int limb = 0; limb < 8; ++limb) {
+      GameObject& part = ts.Object("l" + std::to_string(limb), parent);
+      parent = &part;
+      part.AddComponent<SpriteRenderer>().SetSprite(&squares["blue"]);
+      limbs.push_back(&part.transform());
+    }
+  }
+  NullRenderDevice device({1920, 1080});
+  DrawPass pass(device);
+  int frame = 0;
+  for (auto _ : state) {
+    // To and fro, so the figures stay in view however long the run.
+    const float step = ++frame % 2 == 0 ? 0.05f : -0.05f;
+    for (Transform* figure : figures) figure->SetPosition(figure->position() + Vec3(step, 0, 0));
+    for (Transform* limb : limbs) limb->SetLocalRotation(static_cast<float>(frame % 360));
+    pass.Draw(ts.scene());
+    benchmark::DoNotOptimize(device.GetCounts().quads);
+  }
+  state.counters["drawn"] = pass.lastStats().drawn;
+}
+
 BENCHMARK(BM_DrawPassInView)->Arg(2000)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_DrawPassMostlyCulled)->Arg(2000);
 BENCHMARK(BM_DrawPassHundredOnScreen)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN);
+BENCHMARK(BM_DrawPassMovingFigures)->Arg(100)->Arg(300);
 
 }  // namespace

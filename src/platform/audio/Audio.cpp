@@ -101,7 +101,8 @@ void Audio::SetVolumes(int musicPercent, int effectsPercent) {
 void Audio::Update(float timeScale, bool focusLost) {
   mixer_.SetWorldPaused(timeScale <= 0, PAUSED_MUSIC);
   mixer_.SetAllPaused(focusLost);
-  mixer_.FillStreams();
+  std::string error;
+  if (!mixer_.FillStreams(&error) && log_) log_->Write("Audio: " + error);
 }
 
 }  // namespace platform

@@ -50,8 +50,7 @@ bool Mixer::PlayMusic(const SoundClip* clip, float fadeSeconds, std::string* err
   if (clip && clip->stream && clip != music()) {
     // Opened and read ahead before the voice starts, outside the lock.
     stream = MusicStream::Open(*clip->stream, error);
-    if (!stream) return false;
-    stream->Fill();
+    if (!stream || !stream->Fill(error)) return false;
   }
   std::lock_guard lock(mutex_);
   if (clip == music_) return true;
@@ -76,7 +75,7 @@ bool Mixer::PlayMusic(const SoundClip* clip, float fadeSeconds, std::string* err
   return true;
 }
 
-void Mixer::FillStreams() {
+bool Mixer::FillStreams(std::string* error) {
   std::array<std::shared_ptr<MusicStream>, MAX_VOICES + 2> streams;
   std::vector<std::shared_ptr<MusicStream>> finished;
   {
@@ -89,8 +88,15 @@ void Mixer::FillStreams() {
       finished.swap(finishedStreams_);
     }
   }
-  for (const auto& stream : streams)
-    if (stream) stream->Fill();
+  bool ok = true;
+  for (const auto& stream : streams) {
+    std::string why;
+    if (stream && !stream->Fill(&why) && !why.empty()) {
+      ok = false;
+      if (error) *error = why;
+    }
+  }
+  return ok;
 }
 
 void Mixer::SetVolumes(float music, float effects) {

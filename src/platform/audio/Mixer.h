@@ -33,11 +33,12 @@ class Mixer {
   void Start(const SoundClip& clip, AudioBus bus, float left, float right, float pitch = 1);
   // Crossfades from whatever music plays to this clip (nullptr: fades to silence).
   // The same clip again keeps playing where it is. A clip with a stream plays from its
-  // file; false when that cannot be opened (error set).
+  // file; false when that cannot be opened or read (error set).
   bool PlayMusic(const SoundClip* clip, float fadeSeconds, std::string* error = nullptr);
   // From the game's frame: streamed music reads ahead, and the streams of voices that
-  // finished are closed here rather than on the sound thread.
-  void FillStreams();
+  // finished are closed here rather than on the sound thread. False (error set) on the
+  // frame a stream's file fails to read; that stream is silent from then on.
+  bool FillStreams(std::string* error = nullptr);
   // 0..1 for the music and for every effect.
   void SetVolumes(float music, float effects);
   // Time scale 0: world sounds hold where they are and the music drops to `duck`.

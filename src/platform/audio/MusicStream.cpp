@@ -16,7 +16,7 @@ std::unique_ptr<MusicStream> MusicStream::Open(const WavLayout& layout, std::str
   return stream;
 }
 
-bool MusicStream::Fill() {
+bool MusicStream::Fill(std::string* error) {
   if (failed_) return false;
   const std::size_t step = layout_.FrameBytes();
   std::uint64_t filled = filled_.load(std::memory_order_relaxed);
@@ -33,6 +33,7 @@ bool MusicStream::Fill() {
     file_.seekg(static_cast<std::streamoff>(layout_.dataAt + inFile * step));
     if (!file_.read(reinterpret_cast<char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()))) {
       failed_ = true;
+      if (error) *error = layout_.file + ": cannot be read";
       return false;
     }
     WavReader::Fold(bytes_.data(), count, layout_, ring_.data() + atRing);

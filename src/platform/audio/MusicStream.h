@@ -27,8 +27,8 @@ class MusicStream {
 
   const WavLayout& layout() const { return layout_; }
   // Game thread: reads on from the file until the buffer is full again. False on a read
-  // fault (the stream then plays silence).
-  bool Fill();
+  // fault (the stream then plays silence), with error set the first time only.
+  bool Fill(std::string* error = nullptr);
   // Sound thread: the sample at frame n, silence where the reading has not got yet.
   int16_t At(std::uint64_t frame) const;
   // Sound thread: frames before this one will not be asked for again.

@@ -114,11 +114,12 @@ bool AtomicFile::Replace(const fs::path& folder, const std::string& name, const 
     return false;
   }
   const bool written = WriteAll(fd, text);
-  const int writeErrno = errno;
   const bool synced = written && ::fsync(fd) == 0;
+  // The failed step's reason, before close may change errno.
+  const int failure = errno;
   ::close(fd);
   if (!written || !synced) {
-    error = "cannot write " + temp.string() + " (" + ErrorText(written ? errno : writeErrno) + ")";
+    error = "cannot write " + temp.string() + " (" + ErrorText(failure) + ")";
     ::unlink(temp.c_str());
     return false;
   }

@@ -1,5 +1,7 @@
 #include "platform/core/Object.h"
 
+#include "platform/core/FreeSlots.h"
+
 namespace platform {
 namespace {
 
@@ -23,15 +25,7 @@ std::vector<uint32_t>& FreeList() {
 
 HandleId HandleTable::Register(Object* object) {
   auto& slots = Slots();
-  auto& freeList = FreeList();
-  uint32_t index;
-  if (!freeList.empty()) {
-    index = freeList.back();
-    freeList.pop_back();
-  } else {
-    index = static_cast<uint32_t>(slots.size());
-    slots.emplace_back();
-  }
+  const uint32_t index = TakeFreeSlot(slots, FreeList());
   slots[index].object = object;
   return {index, slots[index].generation};
 }

@@ -18,13 +18,28 @@ DrawShift BodyInterpolation::ShiftOf(const GameObject& object, float alpha) cons
   return {};
 }
 
-bool BodyInterpolation::MayShift(const GameObject& object) const {
-  for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    for (const Body* body : t->gameObject().GetComponents<Body>()) {
-      if (body->bodyType() != BodyType::STATIC) return true;
-    }
+namespace {
+
+// Asked for every moved object each frame: no list of bodies is made to ask it.
+bool HasMovingBody(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    const auto* body = dynamic_cast<const Body*>(component.get());
+    if (body && body->bodyType() != BodyType::STATIC) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool BodyInterpolation::MayShift(const GameObject& object) const {
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    if (HasMovingBody(t->gameObject())) return true;
+  }
+  return false;
+}
+
+bool BodyInterpolation::MayShiftBelow(const GameObject& object, bool parentMayShift) const {
+  return parentMayShift || HasMovingBody(object);
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@ class BodyInterpolation final : public DrawInterpolation {
   // Whether any body on the object or an ancestor is not static (enabled or not, so
   // turning one on needs no notice; a body's type change notes one).
   bool MayShift(const GameObject& object) const override;
+  bool MayShiftBelow(const GameObject& object, bool parentMayShift) const override;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/FreeSlots.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/DrawInterpolation.h"
@@ -98,14 +99,7 @@ uint32_t DrawIndex::RecordOf(GameObject& object) {
   if (handle.index >= recordOfHandle_.size()) recordOfHandle_.resize(handle.index + 1, 0);
   uint32_t& place = recordOfHandle_[handle.index];
   if (place != 0 && records_[place - 1].handle == handle) return place - 1;
-  uint32_t id = 0;
-  if (!freeRecords_.empty()) {
-    id = freeRecords_.back();
-    freeRecords_.pop_back();
-  } else {
-    id = static_cast<uint32_t>(records_.size());
-    records_.emplace_back();
-  }
+  const uint32_t id = TakeFreeSlot(records_, freeRecords_);
   Record& record = records_[id];
   record = Record{};
   record.object = &object;
@@ -147,19 +141,22 @@ void DrawIndex::PlaceInOrder() {
 }
 
 void DrawIndex::RefileTree(GameObject& root) {
-  std::vector<GameObject*> stack{&root};
+  // A member, so moving objects cost no allocation frame after frame.
+  std::vector<Pending>& stack = treeStack_;
+  stack.assign(1, {&root, std::nullopt});
   while (!stack.empty()) {
-    GameObject& object = *stack.back();
+    const Pending next = stack.back();
     stack.pop_back();
+    GameObject& object = *next.object;
     const uint32_t id = RecordOf(object);
     // Already done as part of another changed object's subtree.
     if (records_[id].filedStamp == stamp_) continue;
-    Refile(id);
-    for (Transform* child : object.transform().children()) stack.push_back(&child->gameObject());
+    const bool mayShift = Refile(id, next.parentMayShift);
+    for (Transform* child : object.transform().children()) stack.push_back({&child->gameObject(), mayShift});
   }
 }
 
-void DrawIndex::Refile(uint32_t id) {
+bool DrawIndex::Refile(uint32_t id, std::optional<bool> parentMayShift) {
   Record& record = records_[id];
   record.filedStamp = stamp_;
   record.dirty = false;
@@ -181,7 +178,8 @@ void DrawIndex::Refile(uint32_t id) {
   }
   if (drawables != record.entries.size()) same = false;
 
-  const bool mayShift = interpolation_ && interpolation_->MayShift(object);
+  const bool mayShift = interpolation_ && (parentMayShift ? interpolation_->MayShiftBelow(object, *parentMayShift)
+                                                          : interpolation_->MayShift(object));
   if (same) {
     for (uint32_t e : record.entries) {
       Slot& slot = slots_[e];
@@ -207,6 +205,7 @@ void DrawIndex::Refile(uint32_t id) {
   for (uint32_t slot = 0; slot < components.size(); ++slot) {
     if (const Camera* camera = kinds_.AsCamera(*components[slot])) cameras_.push_back({camera, &object, id, slot});
   }
+  return mayShift;
 }
 
 void DrawIndex::RemoveEntries(Record& record) {
@@ -224,14 +223,7 @@ void DrawIndex::RemoveCameras(uint32_t id) {
 }
 
 uint32_t DrawIndex::NewEntry(const Entry& entry) {
-  uint32_t e = 0;
-  if (!freeSlots_.empty()) {
-    e = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    e = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  const uint32_t e = TakeFreeSlot(slots_, freeSlots_);
   slots_[e] = Slot{};
   slots_[e].entry = entry;
   slots_[e].live = true;

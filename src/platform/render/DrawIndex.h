@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -100,7 +101,8 @@ class DrawIndex final : public SceneObserver {
   uint32_t RecordOf(GameObject& object);
   void MarkDirty(uint32_t record);
   void RefileTree(GameObject& root);
-  void Refile(uint32_t record);
+  // Returns whether the object may shift; parentMayShift is its parent's, when known.
+  bool Refile(uint32_t record, std::optional<bool> parentMayShift);
   void RemoveEntries(Record& record);
   void RemoveCameras(uint32_t record);
   uint32_t NewEntry(const Entry& entry);
@@ -128,6 +130,11 @@ class DrawIndex final : public SceneObserver {
   std::vector<uint32_t> loose_;
   std::unordered_map<uint64_t, std::vector<uint32_t>> chunks_;
   std::vector<CameraEntry> cameras_;
+  struct Pending {
+    GameObject* object = nullptr;
+    std::optional<bool> parentMayShift;
+  };
+  std::vector<Pending> treeStack_;
 };
 
 template <class Visit>

@@ -19,6 +19,9 @@ class DrawInterpolation {
   // False only when ShiftOf is the identity for this object until it or an ancestor
   // notes a change (see SceneObserver); the draw pass then files it in its spatial index.
   virtual bool MayShift(const GameObject&) const { return true; }
+  // The same for a child whose parent's answer is known (the index files a subtree from
+  // its top down, so it need not ask about every ancestor again for every descendant).
+  virtual bool MayShiftBelow(const GameObject& object, bool /*parentMayShift*/) const { return MayShift(object); }
 };
 
 }  // namespace platform

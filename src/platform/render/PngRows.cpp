@@ -24,6 +24,8 @@ void OnWarning(png_structp, png_const_charp) {}
 
 struct PngRows::State {
   std::FILE* file = nullptr;
+  // For the faults, which name the file.
+  std::string path;
   png_structp png = nullptr;
   png_infop info = nullptr;
   std::string fault;
@@ -66,6 +68,7 @@ PngRows::~PngRows() = default;
 bool PngRows::Open(const std::filesystem::path& file, std::string* error) {
   state_ = std::make_unique<State>();
   State& s = *state_;
+  s.path = file.string();
   s.file = std::fopen(file.c_str(), "rb");
   if (!s.file) {
     if (error) *error = file.string() + ": cannot open";
@@ -92,7 +95,7 @@ std::optional<Image> PngRows::Read(int rows, std::string* error) {
   if (count <= 0) return std::nullopt;
   Image strip(state_->size.width, count);
   if (!state_->Rows(strip.Data(), count, strip.Pitch())) {
-    if (error) *error = "cannot decode PNG (" + state_->fault + ")";
+    if (error) *error = state_->path + ": cannot decode PNG (" + state_->fault + ")";
     state_.reset();
     return std::nullopt;
   }

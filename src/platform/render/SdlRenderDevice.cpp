@@ -115,19 +115,14 @@ TextureId SdlRenderDevice::CreateTexture(const Image& image) {
     SetError("cannot make a texture of an empty image");
     return NO_TEXTURE;
   }
-  SDL_Texture* texture = MakeTexture(renderer_, image);
-  if (!texture) {
-    SetError("cannot create a " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) +
-             " texture: " + SDL_GetError());
-    return NO_TEXTURE;
-  }
-  TextureId id = nextTexture_++;
-  textures_[id] = texture;
-  return id;
+  return Keep(MakeTexture(renderer_, image), image.Size());
 }
 
 TextureId SdlRenderDevice::CreateBlankTexture(SizeI size) {
-  SDL_Texture* texture = size.width > 0 && size.height > 0 ? MakeBlankTexture(renderer_, size) : nullptr;
+  return Keep(size.width > 0 && size.height > 0 ? MakeBlankTexture(renderer_, size) : nullptr, size);
+}
+
+TextureId SdlRenderDevice::Keep(SDL_Texture* texture, SizeI size) {
   if (!texture) {
     SetError("cannot create a " + std::to_string(size.width) + "x" + std::to_string(size.height) +
              " texture: " + SDL_GetError());

@@ -58,6 +58,8 @@ class SdlRenderDevice final : public RenderDevice {
  private:
   SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
   SDL_Texture* Find(TextureId texture) const;
+  // A texture just made, under a new id; NO_TEXTURE (error set) when it could not be.
+  TextureId Keep(SDL_Texture* texture, SizeI size);
   void DrawTurned(SDL_Texture* texture, const RectF& uv, const Quad& destination, SDL_Color colour);
   void DrawUpright(SDL_Texture* texture, const RectF& uv, const Quad& destination, SDL_Color colour);
   void CopyWhole(SDL_Texture* texture, const RectF& uv, const RectI& destination, double angle, int flip,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -122,6 +123,39 @@ TEST_F(MusicStreamTest, ASilentBankKeepsNamesOnlyAndAMissingFileIsSaid) {
   EXPECT_FALSE(mixer.PlayMusic(bank.Find("theme"), 0, &error));
   EXPECT_NE(error.find("theme.wav: cannot be opened"), std::string::npos) << error;
   EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+// A theme whose file is cut short while it plays: the frame that meets the cut says so,
+// once, and the music goes silent rather than wrong.
+TEST_F(MusicStreamTest, AFileCutShortWhilePlayingIsSaidOnce) {
+  SoundBank bank;
+  ASSERT_TRUE(bank.Load(dir).empty());
+  Mixer mixer;
+  std::string error;
+  ASSERT_TRUE(mixer.PlayMusic(bank.Find("theme"), 0, &error)) << error;
+  const std::filesystem::path file = dir / "theme.wav";
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  constexpr int BLOCK = 1024;
+  std::vector<float> out(2 * BLOCK);
+  int faults = 0;
+  for (int block = 0; block < 200; ++block) {
+    mixer.Mix(out.data(), BLOCK);
+    std::string why;
+    if (!mixer.FillStreams(&why)) {
+      ++faults;
+      EXPECT_EQ(why, file.string() + ": cannot be read");
+    }
+  }
+  EXPECT_EQ(faults, 1);
+  EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0.0f) << "past the cut: silence";
+  EXPECT_EQ(mixer.voiceCount(), 1u) << "the theme keeps its place, silent";
+
+  // Cut before the first read: the theme cannot start.
+  Mixer later;
+  std::filesystem::resize_file(file, 60);
+  EXPECT_FALSE(later.PlayMusic(bank.Find("theme"), 0, &error));
+  EXPECT_EQ(error, file.string() + ": cannot be read");
+  EXPECT_EQ(later.voiceCount(), 0u);
 }
 
 }  // namespace

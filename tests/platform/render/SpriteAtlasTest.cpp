@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "RenderTestSupport.h"
 #include "platform/render/SpriteAtlas.h"
@@ -150,6 +151,40 @@ TEST_F(SpriteAtlasTest, StreamsPagesInStripsThatMakeTheWholePicture) {
   int strips = 0;
   EXPECT_TRUE(atlas.ReadPage(0, [&](int, const Image&) { return ++strips < 2; }));
   EXPECT_EQ(strips, 2);
+}
+
+// A page file cut short after the atlas loaded: the read fails, naming the file, with or
+// without a decode ahead, and what came before the cut is all the taker saw.
+TEST_F(SpriteAtlasTest, APageCutShortFailsNamingItsFile) {
+  const int height = 4 * PageStrips::ROWS;
+  Image picture(64, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      picture.SetPixel(x, y, Rgba8{static_cast<uint8_t>(x * 37 + y * 11), static_cast<uint8_t>(x * y), 7, 255});
+    }
+  }
+  const std::filesystem::path file = dir / "atlas-0.png";
+  ASSERT_TRUE(picture.SavePng(file));
+  dir.Write("atlas.json", R"({"pages": ["atlas-0.png"], "sprites": {
+      "coin": {"page": 0, "rect": [0, 0, 16, 16], "pivot": [0.5, 0.5], "pixelsPerUnit": 16}}})");
+  ASSERT_TRUE(atlas.Load(dir / "atlas.json").empty());
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead);
+    if (ahead) atlas.StartDecoding();
+    int rows = 0;
+    std::string why;
+    EXPECT_FALSE(atlas.ReadPage(
+        0,
+        [&](int, const Image& strip) {
+          rows += strip.Height();
+          return true;
+        },
+        &why));
+    EXPECT_LT(rows, height);
+    EXPECT_NE(why.find(file.string() + ": cannot decode PNG"), std::string::npos) << why;
+  }
+  EXPECT_FALSE(atlas.DecodePage(0).has_value());
 }
 
 TEST_F(SpriteAtlasTest, TurnsClockwiseOutlinesRound) {
