@@ -27,7 +27,7 @@ const char* UsageText() {
          "  cavekey --headless [options]     run without a window, on a fixed frame clock\n"
          "    --frames N  --fps F  --script FILE  --seed N  --save-dir DIR  --content DIR\n"
          "    --log FILE  --touch  --no-sound  --state-out FILE  --trace FILE  --trace-every N\n"
-         "    --screenshot-dir DIR  --screenshot-every N  --ads none|house|always-loaded\n"
+         "    --screenshot-dir DIR  --screenshot-every N  --ads none|house|always-loaded (default none)\n"
          "    --level N   start the run at level N (from 1; in a window too)\n"
          "  cavekey --check [--content DIR]  validate the content and exit\n";
 }

@@ -104,6 +104,10 @@ class Input {
   bool keyCapture() const { return keyCapture_; }
   // The first key that went down this frame.
   std::optional<int32_t> keyWentDown() const { return keyWentDown_; }
+  // The user interface pressed a button with this frame's keys or pad buttons: for the
+  // rest of the frame nothing else sees them go down (Space on Resume does not also
+  // jump). What is held stays held.
+  void TakePresses() { pressesTaken_ = true; }
 
  private:
   enum class Edge { HELD, DOWN, UP };
@@ -134,6 +138,7 @@ class Input {
   int64_t frame_ = 0;
   bool keyCapture_ = false;
   std::optional<int32_t> keyWentDown_;
+  bool pressesTaken_ = false;
   // Orders key and pad presses together, for the last-pressed direction.
   uint64_t presses_ = 0;
   Log* log_ = nullptr;
