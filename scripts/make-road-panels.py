@@ -20,7 +20,7 @@ TOP = [0.5, 1]
 MIDDLE = [0.5, 0.5]
 LOOK_LINES = {
     "hills": "The hills won this time.\nTry again?",
-    "dusk": "The dusk road was too much this time.\nTry again?",
+    "dusk": "The dusk road won this time.\nTry again?",
     "cave": "The cave won this time.\nTry again?",
 }
 
@@ -116,11 +116,11 @@ def move(node, pos=None, size=None, anchor=None):
 
 
 def tally_rows(box, y, with_best):
-    """Names left, numbers right (and the new-best marks) in the box's right half."""
-    place(box, label("TallyNames", "Coins\nEnemies\nTime", [150, y], [300, 260], font=46, align=0, valign=1))
-    place(box, label("TallyValues", "0 / 0\n0 / 0\n--", [400, y], [280, 260], font=46, align=2, valign=1))
+    """Names, numbers (and the new-best marks, in the same lines) in the box's right part."""
+    place(box, label("TallyNames", "Coins\nEnemies\nTime", [20, y], [280, 260], font=46, align=0))
+    place(box, label("TallyValues", "0 / 0\n0 / 0\n--", [290, y], [220, 260], font=46, align=2))
     if with_best:
-        place(box, label("TallyBest", "", [600, y], [190, 260], font=30, align=0, colour=GREEN, valign=1))
+        place(box, label("TallyBest", "", [570, y], [240, 260], font=46, align=0, colour=GREEN))
 
 
 def start_panel(canvas):
@@ -161,11 +161,11 @@ def loading_panel(canvas):
 def pause_panel(canvas):
     panel = find(canvas, "PausePanel")
     box = find(panel, "Box")
-    move(box, size=[1400, 720])
+    move(box, size=[1500, 720])
     move(find(box, "LevelText"), pos=[0, -85])
     place(box, label("LevelName", "", [0, -160], [1200, 70], font=48), before="ResumeButton")
     for name, y in (("ResumeButton", -290), ("RestartButton", -440), ("ExitButton", -590)):
-        move(find(box, name), pos=[-340, y])
+        move(find(box, name), pos=[-400, y])
     tally_rows(box, -440, with_best=False)
     set_component(panel, {"type": "TallyPanel", "nameText": "PausePanel/Box/LevelName",
                           "namesText": "PausePanel/Box/TallyNames", "valuesText": "PausePanel/Box/TallyValues",
@@ -175,12 +175,12 @@ def pause_panel(canvas):
 def win_panel(canvas):
     panel = find(canvas, "WinPanel")
     box = find(panel, "Box")
-    move(box, size=[1400, 720])
+    move(box, size=[1500, 720])
     move(find(box, "Title"), pos=[0, -85])
     place(box, label("LevelName", "", [0, -160], [1200, 70], font=48), before="Key")
-    move(find(box, "Key"), pos=[-340, -270], size=[110, 110])
+    move(find(box, "Key"), pos=[-400, -270], size=[110, 110])
     for name, y in (("NextButton", -420), ("AllKeysMessage", -420), ("ExitButton", -570)):
-        move(find(box, name), pos=[-340, y])
+        move(find(box, name), pos=[-400, y])
     move(find(box, "AllKeysMessage"), size=[560, 130])
     component(find(box, "AllKeysMessage"), "TextLabel")["fontSize"] = 46
     tally_rows(box, -440, with_best=True)

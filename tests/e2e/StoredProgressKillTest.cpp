@@ -148,6 +148,20 @@ TEST_F(StoredProgressKillTest, AKillAtEachWriteOfAWinLeavesTheOldRecordOrTheNew)
   WriteFile(folder / "script.txt",
             "20 click PlayButton\n120 click WinButton\n150 click NextButton\n250 click WinButton\n"
             "280 click ExitButton\n");
+  // Two levels, so the second is the last.
+  json scene = json::parse(ReadFile(content / "game.scene.json"));
+  scene["levels"]["files"] = json::array({"levels/level-1.tmj", "levels/level-2.tmj"});
+  for (json& object : scene["objects"]) {
+    if (!object.contains("components")) continue;
+    for (json& component : object["components"]) {
+      if (component.value("type", "") != "GameManager") continue;
+      for (const char* list : {"levelsList", "startingPositionsList"}) {
+        json& entries = component[list];
+        entries.erase(entries.begin() + 2, entries.end());
+      }
+    }
+  }
+  WriteFile(content / "game.scene.json", scene.dump(2));
   std::vector<std::string> args = Args();
   args[2] = "300";
   auto seed = [&] {
