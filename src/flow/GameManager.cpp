@@ -24,6 +24,7 @@
 #include "platform/core/SettingsBatch.h"
 #include "platform/core/Validator.h"
 #include "platform/render/FollowCamera.h"
+#include "platform/render/HeldPicture.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFieldTraits.h"
 #include "platform/ui/Slider.h"
@@ -40,6 +41,9 @@ namespace {
 constexpr float LOADING_WAIT = 0.1f;
 constexpr float LOADING_STEP = 0.05f;
 constexpr float KEY_DIALOG_SECONDS = 2.0f;
+// The panels dim the picture behind them too; a failure's is darker and colder.
+constexpr platform::Color WIN_PICTURE_TINT{0.9f, 0.9f, 0.9f, 1};
+constexpr platform::Color FAILURE_PICTURE_TINT{0.6f, 0.6f, 0.7f, 1};
 
 }  // namespace
 
@@ -110,6 +114,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+  // A still kept from before the reload belongs to the old scene.
+  ReleasePicture();
   StartAdverts();
   SetText(startingCoinText, std::to_string(Stored(Constants::COIN_COUNTER_PREF)));
   currentLevel = ReadStoredLevel();
@@ -159,6 +165,7 @@ bool GameManager::TakeLaunchLevel() {
 }
 
 void GameManager::ClickOnPlay() {
+  ReleasePicture();
   Show(loadinPanel, true);
   StartLoadingRoutine();
   Show(gamePanel, true);
@@ -217,6 +224,7 @@ void GameManager::LevelWin() {
   if (auto* tally = gameObject().GetComponent<LevelTally>()) tally->Stop();
   // The last level has no Next: its win is banked now, and the run is finished.
   if (IsLastLevel()) BankWin();
+  KeepPicture(WIN_PICTURE_TINT);
   gameState = GameState::LEVEL_WIN;
   Show(gamePanel, false);
   Show(levelWinPanel, true);
@@ -234,6 +242,7 @@ void GameManager::NextLevel() {
   BankWin();
   coinCounter = 0;
   SetText(coinCounterText, std::to_string(coinCounter));
+  ReleasePicture();
   Show(loadinPanel, true);
   StartLoadingRoutine();
   if (GameObject* level = LevelAt(currentLevel)) level->SetActive(false);
@@ -276,6 +285,7 @@ void GameManager::BankWin() {
 
 void GameManager::LevelFailed() {
   if (auto* tally = gameObject().GetComponent<LevelTally>()) tally->Stop();
+  KeepPicture(FAILURE_PICTURE_TINT);
   Show(levelFailedPanel, true);
   Show(gamePanel, false);
   gameState = GameState::LEVEL_FAILED;
@@ -299,6 +309,16 @@ void GameManager::ClickOnExit() {
   }
   scene().SetTimeScale(1);
   scene().RequestReload();
+}
+
+// The level's last picture stays behind the win or failure panel, though its objects are
+// put away as the flow says; only the hero's death effect plays on over it.
+void GameManager::KeepPicture(platform::Color tint) {
+  if (auto* picture = platform::HeldPicture::Of(scene())) picture->Take(tint);
+}
+
+void GameManager::ReleasePicture() {
+  if (auto* picture = platform::HeldPicture::Of(scene())) picture->Release();
 }
 
 bool GameManager::ShowEnding() {

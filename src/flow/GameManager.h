@@ -7,6 +7,7 @@
 
 #include "flow/GameState.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -122,6 +123,8 @@ class GameManager : public platform::Behaviour {
   void BankWin();
   void BeginTally();
   bool ShowEnding();
+  void KeepPicture(platform::Color tint);
+  void ReleasePicture();
 
   // The hero controller's part (it comes with the hero's own code).
   void RememberHeroController();

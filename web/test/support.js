@@ -149,5 +149,25 @@ function differences(a, b, where = '', out = []) {
   return out;
 }
 
+// Fingers through the browser's own touch events (CDP), so several can be down at once and
+// each lifts alone: a touchEnd lists the fingers still down.
+async function touches(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const down = new Map();
+  const points = () => [...down.entries()].map(([id, p]) => ({ id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 }));
+  return {
+    async press(id, x, y) { down.set(id, { x, y }); await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points() }); },
+    async move(id, x, y) { down.set(id, { x, y }); await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points() }); },
+    async lift(id) { down.delete(id); await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: points() }); },
+    // Held over two frames, so the game sees it down whatever its frame rate.
+    async tap(id, x, y) {
+      await this.press(id, x, y);
+      const at = await frame(page);
+      await page.waitForFunction((f) => Module._cavekey_frame() >= f + 2, at);
+      await this.lift(id);
+    },
+  };
+}
+
 module.exports = { ROOT, WEB_BUILD, start, openGame, state, frame, controlRect, hero, objectAt, until, runNative,
-  downloadBytes, differences };
+  downloadBytes, differences, touches, holdClock, releaseClock, step };
