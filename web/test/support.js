@@ -150,7 +150,8 @@ function differences(a, b, where = '', out = []) {
 }
 
 // Fingers through the browser's own touch events (CDP), so several can be down at once and
-// each lifts alone: a touchEnd lists the fingers still down.
+// each lifts alone: CDP's touchEnd ends the fingers it lists (a touchMove that leaves one
+// out lifts nothing), so a lift lists only the finger lifting.
 async function touches(page) {
   const cdp = await page.context().newCDPSession(page);
   const down = new Map();
@@ -158,7 +159,11 @@ async function touches(page) {
   return {
     async press(id, x, y) { down.set(id, { x, y }); await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points() }); },
     async move(id, x, y) { down.set(id, { x, y }); await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points() }); },
-    async lift(id) { down.delete(id); await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: points() }); },
+    async lift(id) {
+      const p = down.get(id);
+      down.delete(id);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 }] });
+    },
     // Held over two frames, so the game sees it down whatever its frame rate.
     async tap(id, x, y) {
       await this.press(id, x, y);
@@ -170,4 +175,4 @@ async function touches(page) {
 }
 
 module.exports = { ROOT, WEB_BUILD, start, openGame, state, frame, controlRect, hero, objectAt, until, runNative,
-  downloadBytes, differences, touches, holdClock, releaseClock, step };
+  downloadBytes, differences, touches };
