@@ -158,36 +158,36 @@ def loading_panel(canvas):
                           "goal": "Find the key, open the cave door"})
 
 
-def pause_panel(canvas):
-    panel = find(canvas, "PausePanel")
-    box = find(panel, "Box")
+def tally_box(canvas, name, title, first, rows, count_up):
+    """The pause and win boxes: the title and the level's name above, the buttons (`rows`,
+    name and height) on the left, the tally on the right."""
+    box = find(find(canvas, name), "Box")
     move(box, size=[1500, 720])
-    move(find(box, "LevelText"), pos=[0, -85])
-    place(box, label("LevelName", "", [0, -160], [1200, 70], font=48), before="ResumeButton")
-    for name, y in (("ResumeButton", -290), ("RestartButton", -440), ("ExitButton", -590)):
-        move(find(box, name), pos=[-400, y])
-    tally_rows(box, -440, with_best=False)
-    set_component(panel, {"type": "TallyPanel", "nameText": "PausePanel/Box/LevelName",
-                          "namesText": "PausePanel/Box/TallyNames", "valuesText": "PausePanel/Box/TallyValues",
-                          "countUp": False, "countSeconds": 0, "bestMark": "New best!"})
+    move(find(box, title), pos=[0, -85])
+    place(box, label("LevelName", "", [0, -160], [1200, 70], font=48), before=first)
+    for button_name, y in rows:
+        move(find(box, button_name), pos=[-400, y])
+    tally_rows(box, -440, with_best=count_up)
+    tally = {"type": "TallyPanel", "nameText": name + "/Box/LevelName", "namesText": name + "/Box/TallyNames",
+             "valuesText": name + "/Box/TallyValues", "countUp": count_up, "countSeconds": 1.2 if count_up else 0,
+             "bestMark": "New best!"}
+    if count_up:
+        tally["bestText"] = name + "/Box/TallyBest"
+    set_component(find(canvas, name), tally)
+    return box
+
+
+def pause_panel(canvas):
+    tally_box(canvas, "PausePanel", "LevelText", "ResumeButton",
+              (("ResumeButton", -290), ("RestartButton", -440), ("ExitButton", -590)), count_up=False)
 
 
 def win_panel(canvas):
-    panel = find(canvas, "WinPanel")
-    box = find(panel, "Box")
-    move(box, size=[1500, 720])
-    move(find(box, "Title"), pos=[0, -85])
-    place(box, label("LevelName", "", [0, -160], [1200, 70], font=48), before="Key")
+    box = tally_box(canvas, "WinPanel", "Title", "Key",
+                    (("NextButton", -420), ("AllKeysMessage", -420), ("ExitButton", -570)), count_up=True)
     move(find(box, "Key"), pos=[-400, -270], size=[110, 110])
-    for name, y in (("NextButton", -420), ("AllKeysMessage", -420), ("ExitButton", -570)):
-        move(find(box, name), pos=[-400, y])
     move(find(box, "AllKeysMessage"), size=[560, 130])
     component(find(box, "AllKeysMessage"), "TextLabel")["fontSize"] = 46
-    tally_rows(box, -440, with_best=True)
-    set_component(panel, {"type": "TallyPanel", "nameText": "WinPanel/Box/LevelName",
-                          "namesText": "WinPanel/Box/TallyNames", "valuesText": "WinPanel/Box/TallyValues",
-                          "bestText": "WinPanel/Box/TallyBest", "countUp": True, "countSeconds": 1.2,
-                          "bestMark": "New best!"})
 
 
 def failed_panel(canvas):

@@ -27,7 +27,7 @@ void EndingPanel::OnEnable() {
   for (int i = 0; i < manager->levelCount(); ++i) {
     const platform::GameObject* level = manager->levelObject(i);
     if (!level) continue;
-    const LevelRecord record = LevelRecords::Read(scene().settings(), level->name, LevelTally::Count(*level, 0));
+    const LevelRecord record = LevelTally::RecordOf(*level);
     if (const TallyFigure* enemies = record.Figure("enemies")) {
       defeated += enemies->taken;
       placed += enemies->of;

@@ -10,14 +10,6 @@
 
 namespace game {
 
-namespace {
-
-void Set(const platform::Ref<platform::TextLabel>& label, const std::string& text) {
-  if (platform::TextLabel* l = label.Get()) l->SetText(text);
-}
-
-}  // namespace
-
 void LevelCard::Describe(platform::TypeBuilder<LevelCard>& t) {
   t.Field("numberText", &LevelCard::numberText);
   t.Field("nameText", &LevelCard::nameText);
@@ -40,14 +32,14 @@ void LevelCard::Refresh() {
   shownLevel = manager->currentLevelIndex();
   const platform::GameObject* level = manager->levelObject(shownLevel);
   if (!level) return;
-  Set(numberText, TallyText::Number(shownLevel));
-  Set(nameText, LevelTally::NameOf(*level, shownLevel));
-  Set(goalText, goal);
-  Set(bestText, BestLine(*level, scene()));
+  TallyText::Put(numberText, TallyText::Number(shownLevel));
+  TallyText::Put(nameText, LevelTally::NameOf(*level, shownLevel));
+  TallyText::Put(goalText, goal);
+  TallyText::Put(bestText, BestLine(*level));
 }
 
-std::string LevelCard::BestLine(const platform::GameObject& level, const platform::Scene& scene) {
-  const LevelRecord record = LevelRecords::Read(scene.settings(), level.name, LevelTally::Count(level, 0));
+std::string LevelCard::BestLine(const platform::GameObject& level) {
+  const LevelRecord record = LevelTally::RecordOf(level);
   return record.won ? "Best:   " + TallyText::Record(record, "   ") : "Not won yet";
 }
 

@@ -29,7 +29,7 @@ class LevelCard : public platform::Behaviour {
   void LateUpdate() override;
 
   // "Best: Coins 38 / 58   Enemies 2 / 3   Time 1:05.3", or that the level waits its first win.
-  static std::string BestLine(const platform::GameObject& level, const platform::Scene& scene);
+  static std::string BestLine(const platform::GameObject& level);
 
  private:
   void Refresh();

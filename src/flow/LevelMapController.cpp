@@ -146,7 +146,7 @@ void LevelMapController::Refresh() {
     const platform::GameObject* level = manager->levelObject(static_cast<int>(i));
     if (!node || !level) continue;
     const bool open = manager->IsLevelOpen(static_cast<int>(i));
-    const LevelRecord record = LevelRecords::Read(scene().settings(), level->name, LevelTally::Count(*level, 0));
+    const LevelRecord record = LevelTally::RecordOf(*level);
     if (auto* button = node->GetComponent<platform::Button>()) {
       button->interactable = open;
       // The level Play would start takes the focus when the map opens.

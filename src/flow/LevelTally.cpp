@@ -93,6 +93,10 @@ TallyFigures LevelTally::Count(const platform::GameObject& level, int coinsTaken
   return {coins, enemies};
 }
 
+LevelRecord LevelTally::RecordOf(const platform::GameObject& level) {
+  return LevelRecords::Read(level.scene().settings(), level.name, Count(level, 0));
+}
+
 std::string LevelTally::NameOf(const platform::GameObject& level, int levelIndex) {
   const auto* root = level.GetComponent<platform::LevelRoot>();
   if (root && !root->levelName.empty()) return root->levelName;

@@ -44,6 +44,8 @@ class LevelTally : public platform::Behaviour {
   static std::string NameOf(const platform::GameObject& level, int levelIndex);
   static std::string LookOf(const platform::GameObject& level);
   static TallyFigures Count(const platform::GameObject& level, int coinsTaken);
+  // The level's stored record, in the shape of its figures.
+  static LevelRecord RecordOf(const platform::GameObject& level);
 
  private:
   GameManager* Manager() const;

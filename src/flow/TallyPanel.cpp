@@ -16,10 +16,6 @@ namespace {
 
 int Share(int value, float share) { return static_cast<int>(std::floor(static_cast<float>(value) * share)); }
 
-void Set(const platform::Ref<platform::TextLabel>& label, const std::string& text) {
-  if (platform::TextLabel* l = label.Get()) l->SetText(text);
-}
-
 }  // namespace
 
 void TallyPanel::Describe(platform::TypeBuilder<TallyPanel>& t) {
@@ -64,10 +60,10 @@ void TallyPanel::Write(float share) {
   names += "Time";
   values += TallyText::Time(std::max(1, Share(millis, share)));
   if (done && before.won && millis < before.bestMillis) marks += bestMark;
-  Set(nameText, tally->levelName());
-  Set(namesText, names);
-  Set(valuesText, values);
-  Set(bestText, marks);
+  TallyText::Put(nameText, tally->levelName());
+  TallyText::Put(namesText, names);
+  TallyText::Put(valuesText, values);
+  TallyText::Put(bestText, marks);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "flow/LevelTally.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/TextLabel.h"
 
 namespace game {
 
@@ -30,6 +31,10 @@ std::string TallyText::Record(const LevelRecord& record, const std::string& sepa
     if (figure.of > 0) line += figure.label + " " + Figure(figure) + separator;
   }
   return line + "Time " + Time(record.bestMillis);
+}
+
+void TallyText::Put(const platform::Ref<platform::TextLabel>& label, const std::string& text) {
+  if (platform::TextLabel* l = label.Get()) l->SetText(text);
 }
 
 std::string TallyText::Number(int levelIndex) { return "LEVEL " + std::to_string(levelIndex + 1); }

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "flow/TallyFigure.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 class Scene;
-}
+class TextLabel;
+}  // namespace platform
 
 namespace game {
 
@@ -25,6 +27,8 @@ struct TallyText {
   static std::string Record(const LevelRecord& record, const std::string& separator);
   // "LEVEL 3"
   static std::string Number(int levelIndex);
+  // Sets the label's text when the label is there.
+  static void Put(const platform::Ref<platform::TextLabel>& label, const std::string& text);
   // The game flow controller and its level tally, or null.
   static GameManager* Manager(const platform::Scene& scene);
   static LevelTally* Tally(const platform::Scene& scene);

@@ -1,5 +1,3 @@
-#include "platform/render/HeldPicture.h"
-
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
@@ -7,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawPass.h"
 #include "platform/render/HeadlessSurface.h"
+#include "platform/render/HeldPicture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TestScene.h"
 
