@@ -128,7 +128,7 @@ def start_panel(canvas):
     move(find(panel, "PlayButton"), pos=[240, 75])
     move(find(panel, "HeroesButton"), pos=[240, -85])
     place(panel, button("LevelsButton", "GameManager.ClickOnLevelsBtn", [240, -235], [480, 120], "Levels",
-                        icon="icon_next", anchor=MIDDLE), before="CoinBox")
+                        icon="icon_levels", anchor=MIDDLE), before="CoinBox")
 
 
 def game_panel(canvas):
