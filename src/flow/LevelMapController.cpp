@@ -159,11 +159,14 @@ void LevelMapController::Refresh() {
   KeepInView(stored);
 }
 
+// The focused node wears its ring and stays in view.
 void LevelMapController::LateUpdate() {
   for (size_t i = 0; i < nodes_.size(); ++i) {
-    const platform::GameObject* node = nodes_[i].Get();
+    platform::GameObject* node = nodes_[i].Get();
     const auto* button = node ? node->GetComponent<platform::Button>() : nullptr;
-    if (button && button->state() == platform::ButtonState::FOCUSED) KeepInView(static_cast<int>(i));
+    const bool focused = button && button->state() == platform::ButtonState::FOCUSED;
+    if (node) Show(*node, "Ring", focused);
+    if (focused) KeepInView(static_cast<int>(i));
   }
 }
 
