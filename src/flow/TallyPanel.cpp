@@ -50,6 +50,8 @@ void TallyPanel::Write(float share) {
   const LevelRecord& before = tally->recordBefore();
   std::string names, values, marks;
   for (const TallyFigure& figure : tally->Figures()) {
+    // A figure the level has none of (no enemies placed) takes no line.
+    if (figure.of == 0) continue;
     names += figure.label + "\n";
     values += TallyText::Figure({figure.key, figure.label, Share(figure.taken, share), figure.of}) + "\n";
     const TallyFigure* best = before.Figure(figure.key);

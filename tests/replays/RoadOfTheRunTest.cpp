@@ -147,6 +147,45 @@ TEST_F(RoadOfTheRunTest, ALockedLevelCannotBeChosen) {
   EXPECT_EQ(GameManagerOf(run.state)["gameState"], PLAYING);
 }
 
+// The pause panel names the level and shows the running tally; the win panel counts the
+// figures up from 0 and marks the lines that beat the record the level had.
+TEST_F(RoadOfTheRunTest, ThePauseAndWinPanelsShowTheTally) {
+  const HeadlessResult paused = Run("10 click PlayButton\n200 key Escape press\n", 220);
+  EXPECT_EQ(Text(paused.state, "/Canvas/PausePanel/Box/LevelText"), "LEVEL 1");
+  EXPECT_EQ(Text(paused.state, "/Canvas/PausePanel/Box/LevelName"), "Meadow Run");
+  EXPECT_EQ(Text(paused.state, "/Canvas/PausePanel/Box/TallyNames"), "Coins\nTime") << "level 1 has no enemies";
+  EXPECT_EQ(Text(paused.state, "/Canvas/PausePanel/Box/TallyValues").substr(0, 8), "0 / 58\n0") << "no coin yet";
+
+  cavekey::testing::WriteFile(folder / "save" / "settings.json",
+                              json{{"level-1.won", 1}, {"level-1.coins", 20}, {"level-1.bestTime", 99000}}.dump());
+  int last = 0;
+  const std::string script = Shifted(1, 0, "ExitButton", last);
+  std::vector<std::string> counted;
+  json done;
+  const HeadlessResult won = RunHeadless(folder, {.script = script.substr(0, script.rfind(std::to_string(last))),
+                                                  .frames = last + 90,
+                                                  .level = "1",
+                                                  .seed = "1",
+                                                  .traceEvery = 6,
+                                                  .extra = {"--no-sound"},
+                                                  .eachTraced = [&](json&& dump) {
+                                                    if (!IsActive(dump, "/Canvas/WinPanel")) return;
+                                                    const std::string values =
+                                                        Text(dump, "/Canvas/WinPanel/Box/TallyValues");
+                                                    if (counted.empty() || counted.back() != values)
+                                                      counted.push_back(values);
+                                                    done = std::move(dump);
+                                                  }});
+  ASSERT_EQ(won.result.status, 0) << won.result.output;
+  ASSERT_GT(counted.size(), 3u) << "the numbers count up";
+  const int coins = GameManagerOf(done)["coinCounter"];
+  const int first = std::stoi(counted.front());
+  EXPECT_LT(first, coins / 4) << "the count starts near 0: " << counted.front();
+  EXPECT_EQ(counted.back().substr(0, counted.back().find('\n')), std::to_string(coins) + " / 58");
+  EXPECT_EQ(Text(done, "/Canvas/WinPanel/Box/TallyBest"), "New best!\nNew best!") << "more coins, a faster time";
+  EXPECT_EQ(Text(done, "/Canvas/WinPanel/Box/LevelName"), "Meadow Run");
+}
+
 TEST_F(RoadOfTheRunTest, TheLastLevelIsBankedOnceAndTheEndingShowsTheRun) {
   const int count = ShippedLevelCount();
   int last = 0;
