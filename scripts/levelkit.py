@@ -151,9 +151,11 @@ class Level:
         return self.point("StartPosition", column + 0.5, self.top(column), "StartPosition")
 
     def side_walls(self):
+        # From well under the map to well over it, however tall the level is.
+        height = max(40, self.rows + 26)
         for x, name in ((-WALL_TILES, "LeftWall"), (self.columns, "RightWall")):
-            self.box("SideWall", x, -14, WALL_TILES, 40, name,
-                     properties=[prop("BoxCollider.size", f"[{WALL_TILES}, 40]")])
+            self.box("SideWall", x, -14, WALL_TILES, height, name,
+                     properties=[prop("BoxCollider.size", f"[{WALL_TILES}, {height}]")])
 
     def crate(self, column):
         return self.tile_object("Crate", column)
@@ -225,6 +227,14 @@ class Level:
             ref("leftObject", ends[0]), ref("rightObject", ends[1]), prop("canGoForward", forward),
             prop("walkSpeed", float(speed))])
 
+    def lift_platform(self, x, low, high, name="Lift", speed=2.0, up=True):
+        """A 3-wide platform centred on x whose top shuttles between y = low and y = high
+        (it starts at the low end; the markers sit where its centre turns)."""
+        ends = [self.marker(f"{name}{side}", x, y - 0.25) for y, side in ((low, "Bottom"), (high, "Top"))]
+        return self.box("MovingPlatform", x - 1.5, low - 0.5, 3, 0.5, name, properties=[
+            ref("leftObject", ends[0]), ref("rightObject", ends[1]), prop("canGoForward", up),
+            prop("walkSpeed", float(speed)), prop("vertical", True)])
+
     def kill_zones(self):
         """A kill zone at the bottom of every pit, so a fall fails the level."""
         for first, last in self.pits():
@@ -235,7 +245,8 @@ class Level:
         if self.look:
             self.point("Backdrop", 0.5, self.rows - 0.5, "Backdrop", properties=[prop("look", self.look)])
 
-    def write(self):
+    def write(self, out=None):
+        """Writes content/levels/<stem>.tmj, or the file `out` (a test's map)."""
         self.side_walls()
         self.kill_zones()
         self.backdrop()
@@ -266,7 +277,7 @@ class Level:
         rows = ",\n    ".join(",".join(str(g) for g in cells[r * self.columns:(r + 1) * self.columns])
                                for r in range(self.rows))
         text = json.dumps(level, indent=1).replace('"GROUND_DATA"', "[\n    " + rows + "\n   ]")
-        out = ROOT / "content" / "levels" / f"{self.stem}.tmj"
+        out = pathlib.Path(out) if out else ROOT / "content" / "levels" / f"{self.stem}.tmj"
         out.write_text(text + "\n")
         coins = sum(o["type"] == "Coin" for o in self.objects)
         crates = sum(o["type"] == "Crate" for o in self.objects)
