@@ -53,6 +53,7 @@ class Level:
         self.heights = []
         self.platforms = []  # (first column, last column, top y)
         self.objects = []
+        self.covers = []  # (layer name, {(column, row from the bottom): tile})
 
     # --- ground ---
     def ground(self, runs):
@@ -235,6 +236,25 @@ class Level:
             ref("leftObject", ends[0]), ref("rightObject", ends[1]), prop("canGoForward", up),
             prop("walkSpeed", float(speed)), prop("vertical", True)])
 
+    def checkpoint(self, column, name=""):
+        """A checkpoint flag standing on the ground of a column."""
+        return self.point("Checkpoint", column + 0.5, self.top(column), name or f"Checkpoint{column}")
+
+    def secret(self, first, last, bottom, top, name="Secret"):
+        """A hidden room over columns first..last from y = bottom up to y = top: a layer of
+        earth with a grass top (not solid, drawn in front) that fades when the hero walks in.
+        The ground layer must leave the room open."""
+        cells = {}
+        for column in range(first, last + 1):
+            for row in range(bottom, top):
+                edge = column == first and EARTH_LEFT or column == last and EARTH_RIGHT or EARTH
+                cells[(column, row)] = edge
+            cells[(column, top - 1)] = GRASS_LEFT if column == first else GRASS_RIGHT if column == last else GRASS_MID
+        layer = f"{name}Cover"
+        self.covers.append((layer, cells))
+        return self.box("Secret", first, bottom, last - first + 1, top - bottom, name,
+                        properties=[prop("cover", layer)])
+
     def kill_zones(self):
         """A kill zone at the bottom of every pit, so a fall fails the level."""
         for first, last in self.pits():
@@ -272,6 +292,15 @@ class Level:
             "version": "1.8",
             "width": self.columns,
         }
+        for index, (name, cover) in enumerate(self.covers):
+            data = [0] * (self.columns * self.rows)
+            for (column, row), tile in cover.items():
+                data[(self.rows - 1 - row) * self.columns + column] = FIRST_GID + tile
+            level["layers"].insert(1 + index, {
+                "data": data, "height": self.rows, "id": 3 + index, "name": name, "opacity": 1,
+                "properties": [prop("solid", False)], "type": "tilelayer", "visible": True,
+                "width": self.columns, "x": 0, "y": 0})
+            level["nextlayerid"] = 4 + index
         cells = self.tiles()
         # Tiled's own layout: one map row per line.
         rows = ",\n    ".join(",".join(str(g) for g in cells[r * self.columns:(r + 1) * self.columns])

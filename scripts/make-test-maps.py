@@ -26,5 +26,40 @@ def tall_shaft():
     level.write(MAPS / "tall-shaft.tmj")
 
 
+def checkpoint_road():
+    """A road: a crate against a step (so it breaks where it stands), hanging coins, a
+    first flag, more coins, a second flag, then the chest and the door."""
+    level = Level("checkpoint-road", rows=12)
+    level.ground([(10, 3), (38, 4)])
+    level.start(2)
+    level.crate(9)
+    for x in (16.5, 17.5, 18.5):
+        level.coin(x, 4.7)
+    level.checkpoint(21, "FirstFlag")
+    for x in (25.5, 26.5):
+        level.coin(x, 4.7)
+    level.checkpoint(31, "SecondFlag")
+    level.chest_with_key(36)
+    level.cave_door(44)
+    level.write(MAPS / "checkpoint-road.tmj")
+
+
+def secret_room():
+    """A flat road with a hidden room: a bank of earth the hero can walk into, hiding
+    coins and a health pickup, a crack on it for a hint."""
+    level = Level("secret-room", rows=12)
+    level.ground([(40, 3)])
+    level.start(2)
+    level.secret(14, 19, 3, 6)
+    for x in (15.5, 16.5, 17.5):
+        level.coin(x, 3.7)
+    level.health(18)
+    level.chest_with_key(30)
+    level.cave_door(36)
+    level.write(MAPS / "secret-room.tmj")
+
+
 if __name__ == "__main__":
     tall_shaft()
+    checkpoint_road()
+    secret_room()

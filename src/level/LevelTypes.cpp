@@ -7,7 +7,10 @@
 #include "level/ControlSign.h"
 #include "level/CrateController.h"
 #include "level/DoorController.h"
+#include "level/CheckpointController.h"
+#include "level/CheckpointKeeper.h"
 #include "level/KeyController.h"
+#include "level/SecretController.h"
 #include "level/KillZoneController.h"
 #include "level/LeverController.h"
 #include "level/MovingPlatformController.h"
@@ -26,6 +29,9 @@ void RegisterLevelTypes(platform::TypeRegistry& registry) {
   registry.Add<CoinController>("CoinController");
   registry.Add<ChestController>("ChestController");
   registry.Add<KeyController>("KeyController");
+  registry.Add<CheckpointController>("CheckpointController");
+  registry.Add<CheckpointKeeper>("CheckpointKeeper");
+  registry.Add<SecretController>("SecretController");
   registry.Add<CaveDoorController>("CaveDoorController");
   registry.Add<PlayerEnterPointController>("PlayerEnterPointController");
   // Levers and doors, hazards, moving platforms.
