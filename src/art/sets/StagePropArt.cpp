@@ -1,6 +1,7 @@
-// What longer levels place: the checkpoint's pole and its flag (furled and dull at the
-// pole's foot until raised, then bright at the top), and the crack that hints at a
-// secret behind a wall.
+// What longer levels place and what holds the props up: the checkpoint's pole and its
+// flag (furled and dull at the pole's foot until raised, then bright at the top), the
+// crack that hints at a secret, the dark of a deadly pit, a saw's post and a lift door's
+// cables with the plates they end in.
 #include <array>
 #include <cmath>
 #include <vector>
@@ -106,7 +107,47 @@ void DrawCrack(cairo_t* cr) {
   }
 }
 
+// The dark of a deadly pit, 64 x 128 px at 64 px a unit, stretched over the pit: clear at
+// its top, near black at its bottom, with a cold glint of depth between.
+void DrawAbyss(cairo_t* cr) {
+  cairo_rectangle(cr, 0, 0, 64, 128);
+  const Rgba deep = Hex(0x07060d);
+  FillVerticalStops(cr, 0, 128, {deep.WithAlpha(0), deep.WithAlpha(0.55), deep.WithAlpha(0.9), deep.WithAlpha(0.98)});
+}
+
+// An iron post, 24 x 128 px, shaded across only so it stretches to any length: what
+// a saw blade turns on, from its hub down to the ground.
+void DrawPost(cairo_t* cr) {
+  cairo_rectangle(cr, 4, 0, 16, 128);
+  FillHorizontalStops(cr, 4, 20, {IRON_LIGHT, IRON, IRON_DARK});
+  cairo_rectangle(cr, 4, -4, 16, 136);
+  StrokeOutline(cr, 2.5);
+}
+
+// A steel cable, 12 x 128 px, shaded across: what a lift door hangs from.
+void DrawCable(cairo_t* cr) {
+  cairo_rectangle(cr, 3, 0, 6, 128);
+  FillHorizontalStops(cr, 3, 9, {STEEL_LIGHT, STEEL_DARK, IRON_DARK});
+  cairo_rectangle(cr, 3, -4, 6, 136);
+  StrokeOutline(cr, 2);
+}
+
+// The block a saw's post and a door's cables end in: a riveted iron plate, 48 x 32 px.
+void DrawBracket(cairo_t* cr) {
+  RoundedRect(cr, 3, 3, 42, 26, 6);
+  FillVertical(cr, 3, 29, IRON_LIGHT, IRON_DARK);
+  StrokeOutline(cr, 2.5);
+  Rivet(cr, 12, 16, 3.5);
+  Rivet(cr, 36, 16, 3.5);
+}
+
 void Register(ArtBook& book) {
+  SpriteDesc abyss = MakeSprite("pit_abyss", 64, 128, {0.5, 0.5}, DrawAbyss);
+  abyss.pixelsPerUnit = 64;
+  book.Add(abyss);
+  book.Add(MakeSprite("saw_post", 24, 128, {0.5, 1.0}, DrawPost));
+  book.Add(MakeSprite("lift_cable", 12, 128, BOTTOM, DrawCable));
+  book.Add(MakeSprite("prop_bracket", 48, 32, {0.5, 0.5}, DrawBracket));
   book.Add(MakeSprite("checkpoint_pole", 40, 320, BOTTOM, DrawPole));
   book.Add(MakeSprite("checkpoint_flag_down", 26, 64, LEFT_MIDDLE, [](cairo_t* cr) { DrawBanner(cr, false); }));
   book.Add(MakeSprite("checkpoint_flag_up", 120, 80, LEFT_MIDDLE, [](cairo_t* cr) { DrawBanner(cr, true); }));
