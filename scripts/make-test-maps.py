@@ -8,6 +8,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from cavekit import CaveLevel  # noqa: E402
 from levelkit import Level, ROOT  # noqa: E402
 
 MAPS = ROOT / "tests" / "maps"
@@ -59,7 +60,33 @@ def secret_room():
     level.write(MAPS / "secret-room.tmj")
 
 
+def stagecraft(look="hills", out=None):
+    """Everything of a longer level in one short run, for a replay that wins it: a
+    checkpoint and a secret on a high plateau, a fall of 18 tiles down a shaft, a lift
+    back up, a pit with a saw in it, spikes in a dip, a lever door and the exit. `look`
+    dresses it in another look (for pictures)."""
+    tileset = {"hills": "ground", "dusk": "ground-dusk", "cave": "cave"}[look]
+    level = CaveLevel("stagecraft", rows=26, tileset=tileset, look=look)
+    level.ground([(20, 20), (5, 2), (1, 3), (3, 2), (8, 12), (3, 0), (5, 12), (3, 11), (13, 12)])
+    level.ceiling([(61, 0)])
+    level.start(2)
+    level.checkpoint(5, "Flag")
+    level.secret(9, 14, 20, 23)
+    for x in (10.5, 11.5, 12.5, 13.5):
+        level.coin(x, 20.7)
+    # Down the shaft, then the lift from the step back up to the plateau.
+    level.lift_platform(27.5, 3, 12, speed=3.0)
+    level.coin_row(31.5, 33.5, 12.7)
+    level.saw(38.5, 10.5)
+    level.spikes(45, 47)
+    level.lever_door(lever=52, door=55)
+    level.chest_with_key(57)
+    level.cave_door(59)
+    level.write(out or MAPS / "stagecraft.tmj")
+
+
 if __name__ == "__main__":
+    stagecraft()
     tall_shaft()
     checkpoint_road()
     secret_room()
