@@ -310,4 +310,5 @@ class Level:
         out.write_text(text + "\n")
         coins = sum(o["type"] == "Coin" for o in self.objects)
         crates = sum(o["type"] == "Crate" for o in self.objects)
-        print(f"wrote {out.relative_to(ROOT)}: {self.columns}x{self.rows}, {coins} coins, {crates} crates")
+        shown = out.relative_to(ROOT) if out.is_relative_to(ROOT) else out
+        print(f"wrote {shown}: {self.columns}x{self.rows}, {coins} coins, {crates} crates")

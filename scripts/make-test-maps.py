@@ -3,6 +3,7 @@
 (tests/maps/*.tmj), with the level kit. They are test fixtures, not shipped levels.
 
     scripts/make-test-maps.py
+    scripts/make-test-maps.py --look dusk|cave OUT.tmj   the stagecraft map in another look, for pictures
 """
 import pathlib
 import sys
@@ -86,6 +87,9 @@ def stagecraft(look="hills", out=None):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--look":
+        stagecraft(sys.argv[2], sys.argv[3])
+        sys.exit()
     stagecraft()
     tall_shaft()
     checkpoint_road()
