@@ -45,10 +45,10 @@ class SoundNames {
   static constexpr std::array<const char*, 2> LEVEL_THEMES = {"music_level", "music_cave"};
 
   static constexpr std::array<const char*, 30> ALL = {
-      FOOTSTEP,   JUMP,       LAND,       SWORD_SWING, BOW_SHOT,       HERO_HURT,     HERO_DEATH, SWORD_HIT,
-      ARROW_HIT,  ENEMY_HURT, ENEMY_DEATH, CRATE_BREAK, COIN_BURST,    COIN_PICKUP,   CHEST_OPEN, KEY_PICKUP,
-      LEVER,      DOOR_RISE,  CAVE_DOOR_OPEN, HEALTH_PICKUP, BOW_PICKUP, CHECKPOINT, SECRET,   WIN,
-      FAILURE,    UI_FOCUS,   UI_PRESS,   MUSIC_MENU,  LEVEL_THEMES[0], LEVEL_THEMES[1]};
+      FOOTSTEP,  JUMP,       LAND,           SWORD_SWING,   BOW_SHOT,        HERO_HURT,      HERO_DEATH, SWORD_HIT,
+      ARROW_HIT, ENEMY_HURT, ENEMY_DEATH,    CRATE_BREAK,   COIN_BURST,      COIN_PICKUP,    CHEST_OPEN, KEY_PICKUP,
+      LEVER,     DOOR_RISE,  CAVE_DOOR_OPEN, HEALTH_PICKUP, BOW_PICKUP,      CHECKPOINT,     SECRET,     WIN,
+      FAILURE,   UI_FOCUS,   UI_PRESS,       MUSIC_MENU,    LEVEL_THEMES[0], LEVEL_THEMES[1]};
 };
 
 }  // namespace game

@@ -23,8 +23,7 @@ void CheckpointController::Validate(platform::Validator& validator) const {
   if (animation && animation->enabled()) {
     validator.Fault(*this, "flagAnimation", "starts enabled, so the flag shows raised before the hero comes");
   }
-  if (animation && &animation->gameObject() != &gameObject() &&
-      !animation->transform().IsChildOf(transform())) {
+  if (animation && &animation->gameObject() != &gameObject() && !animation->transform().IsChildOf(transform())) {
     validator.Fault(*this, "flagAnimation", "must be on the checkpoint or under it");
   }
   const platform::GameObject* effect = raiseEffect.Get();

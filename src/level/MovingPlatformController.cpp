@@ -35,7 +35,8 @@ void MovingPlatformController::Validate(platform::Validator& validator) const {
     validator.Fault(*this, "rightObject", "the marker moves with the platform, so it never turns");
   }
   if (left && right && !(Along(*left) < Along(*right))) {
-    validator.Fault(*this, "rightObject", vertical ? "must stand above leftObject" : "must stand to the right of leftObject");
+    validator.Fault(*this, "rightObject",
+                    vertical ? "must stand above leftObject" : "must stand to the right of leftObject");
   }
 }
 

@@ -163,9 +163,10 @@ TEST_F(CheckpointEndToEndTest, AKillDuringTheFlagsWriteLeavesTheOldFlagOrTheNewW
   if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace can't trace here";
   const fs::path save = folder / "save";
   WriteFile(folder / "script.txt", ToTheFlags(490));
-  const std::vector<std::string> args = {"--headless", "--frames",    "500",           "--script",
-                                         (folder / "script.txt").string(), "--save-dir", save.string(),
-                                         "--content",  content.string(), "--level", "1"};
+  const std::vector<std::string> args = {
+      "--headless", "--frames",    "500",       "--script",       (folder / "script.txt").string(),
+      "--save-dir", save.string(), "--content", content.string(), "--level",
+      "1"};
   using Flag = std::tuple<int, int, int>;  // level, flag, coins
   const auto read = [&] {
     const json stored = json::parse(ReadFile(save / "settings.json"), nullptr, false);
@@ -194,8 +195,8 @@ TEST_F(CheckpointEndToEndTest, AKillDuringTheFlagsWriteLeavesTheOldFlagOrTheNewW
     const bool none = left == Flag{0, 0, 0};
     const bool first = std::get<0>(left) == 1 && std::get<1>(left) == 1 && std::get<2>(left) >= 3 &&
                        std::get<2>(left) < std::get<2>(second);
-    EXPECT_TRUE(none || first || left == second) << "kill at rename " << n << " left flag " << std::get<1>(left)
-                                                  << " with " << std::get<2>(left) << " coins";
+    EXPECT_TRUE(none || first || left == second)
+        << "kill at rename " << n << " left flag " << std::get<1>(left) << " with " << std::get<2>(left) << " coins";
   }
   EXPECT_EQ(seen.size(), 2u) << "the kills landed before the first flag's write and on the second's";
 }

@@ -31,9 +31,14 @@ TEST_F(SecretEndToEndTest, AFoundSecretCountsOnceAndShowsWhatItHid) {
   const auto content = cavekey::testing::CopyContentWithMap(folder / "content", "secret-room.tmj");
   // In, out to the left, and in again.
   const std::string script =
-      "130 key Right down\n250 key Right up\n260 key Left down\n330 key Left up\n340 key Right down\n420 key Right up\n";
-  const auto run = RunHeadless(
-      folder, {.script = script, .frames = 440, .level = "1", .content = content, .traceEvery = 10, .extra = {"--ads", "none"}});
+      "130 key Right down\n250 key Right up\n260 key Left down\n330 key Left up\n340 key Right down\n420 key Right "
+      "up\n";
+  const auto run = RunHeadless(folder, {.script = script,
+                                        .frames = 440,
+                                        .level = "1",
+                                        .content = content,
+                                        .traceEvery = 10,
+                                        .extra = {"--ads", "none"}});
   ASSERT_EQ(run.result.status, 0) << run.result.output;
   const json* before = nullptr;
   for (const json& m : run.trace) {

@@ -33,23 +33,23 @@ TEST_F(StagecraftEndToEndTest, TheReplayWinsTheLevelOfEverything) {
   bool stored = false;
   float highest = 0;
   float lowest = 100;
-  const auto run = RunHeadless(folder, {.script = script,
-                                        .frames = 1260,
-                                        .level = "1",
-                                        .content = content,
-                                        .traceEvery = 10,
-                                        .extra = {"--ads", "none"},
-                                        .eachTraced = [&](json&& dump) {
-                                          for (const json& object : dump["objects"]) {
-                                            if (object["name"] != "Hero") continue;
-                                            const float y = object["position"][1].get<float>();
-                                            highest = std::max(highest, y);
-                                            lowest = std::min(lowest, y);
-                                            rode = rode || object["path"].get<std::string>().find("/Lift/") !=
-                                                               std::string::npos;
-                                          }
-                                          stored = stored || dump["settings"].value("checkpointPref", 0) == 1;
-                                        }});
+  const auto run =
+      RunHeadless(folder, {.script = script,
+                           .frames = 1260,
+                           .level = "1",
+                           .content = content,
+                           .traceEvery = 10,
+                           .extra = {"--ads", "none"},
+                           .eachTraced = [&](json&& dump) {
+                             for (const json& object : dump["objects"]) {
+                               if (object["name"] != "Hero") continue;
+                               const float y = object["position"][1].get<float>();
+                               highest = std::max(highest, y);
+                               lowest = std::min(lowest, y);
+                               rode = rode || object["path"].get<std::string>().find("/Lift/") != std::string::npos;
+                             }
+                             stored = stored || dump["settings"].value("checkpointPref", 0) == 1;
+                           }});
   ASSERT_EQ(run.result.status, 0) << run.result.output;
   const json& manager = (*FindObject(run.state, "/GameManager"))["components"]["GameManager"];
   EXPECT_EQ(manager["gameState"], LEVEL_WIN);

@@ -70,23 +70,22 @@ class TallLevelEndToEndTest : public InFreshFolder {
       WriteFile(mapFile, map.dump(1));
     }
     std::vector<Moment> moments;
-    const auto run = RunHeadless(folder, {.script = script,
-                                          .frames = frames,
-                                          .level = "1",
-                                          .content = content,
-                                          .traceEvery = TRACE_EVERY,
-                                          .stateOut = false,
-                                          .extra = {"--ads", "none"},
-                                          .eachTraced = [&](json&& dump) {
-                                            const json* hero = Hero(dump);
-                                            const json* camera = FindObject(dump, "/Main Camera");
-                                            if (!hero || !camera) return;
-                                            moments.push_back({dump["frame"].get<int>(),
-                                                               (*hero)["position"][0].get<float>(),
-                                                               (*hero)["position"][1].get<float>(),
-                                                               (*camera)["position"][1].get<float>(),
-                                                               (*hero)["path"].get<std::string>()});
-                                          }});
+    const auto run = RunHeadless(
+        folder, {.script = script,
+                 .frames = frames,
+                 .level = "1",
+                 .content = content,
+                 .traceEvery = TRACE_EVERY,
+                 .stateOut = false,
+                 .extra = {"--ads", "none"},
+                 .eachTraced = [&](json&& dump) {
+                   const json* hero = Hero(dump);
+                   const json* camera = FindObject(dump, "/Main Camera");
+                   if (!hero || !camera) return;
+                   moments.push_back({dump["frame"].get<int>(), (*hero)["position"][0].get<float>(),
+                                      (*hero)["position"][1].get<float>(), (*camera)["position"][1].get<float>(),
+                                      (*hero)["path"].get<std::string>()});
+                 }});
     EXPECT_EQ(run.result.status, 0) << run.result.output;
     return moments;
   }

@@ -79,15 +79,20 @@ class TiledProjectCheckTest : public InFreshFolder {};
 // from the project's default; object members take the objects they must name.
 TEST_F(TiledProjectCheckTest, EveryClassWithItsDefaultsPassesCheck) {
   const std::map<std::string, std::string> targets = {
-      {"keyObject", "Key"},      {"assosicatedDoor", "LiftDoor"}, {"leftPoint", "Low"}, {"leftObject", "Low"},
-      {"rightPoint", "High"},    {"rightObject", "High"},         {"topYPosition", "Top"}};
+      {"keyObject", "Key"},   {"assosicatedDoor", "LiftDoor"}, {"leftPoint", "Low"},   {"leftObject", "Low"},
+      {"rightPoint", "High"}, {"rightObject", "High"},         {"topYPosition", "Top"}};
   json objects = json::array();
   std::map<std::string, int> ids;
   int nextId = 1;
   const auto place = [&](const std::string& name, const std::string& type, float x, float y, bool point) {
-    json object = {{"id", nextId},      {"name", name},         {"type", type},        {"rotation", 0},
-                   {"visible", type != "Key"}, {"x", (x - (point ? 0 : 0.5f)) * TILE},
-                   {"y", (ROWS - y - (point ? 0 : 1)) * TILE}, {"width", point ? 0 : TILE},
+    json object = {{"id", nextId},
+                   {"name", name},
+                   {"type", type},
+                   {"rotation", 0},
+                   {"visible", type != "Key"},
+                   {"x", (x - (point ? 0 : 0.5f)) * TILE},
+                   {"y", (ROWS - y - (point ? 0 : 1)) * TILE},
+                   {"width", point ? 0 : TILE},
                    {"height", point ? 0 : TILE}};
     if (point) object["point"] = true;
     ids[name] = nextId++;
@@ -125,17 +130,26 @@ TEST_F(TiledProjectCheckTest, EveryClassWithItsDefaultsPassesCheck) {
     }
   }
   const auto layer = [](int id, const char* name, const json& data) {
-    return json{{"id", id},     {"name", name},  {"type", "tilelayer"}, {"data", data}, {"width", COLUMNS},
+    return json{{"id", id},       {"name", name}, {"type", "tilelayer"}, {"data", data}, {"width", COLUMNS},
                 {"height", ROWS}, {"opacity", 1}, {"visible", true},     {"x", 0},       {"y", 0}};
   };
   json coverLayer = layer(2, "SecretCover", cover);
   coverLayer["properties"] = json::array({{{"name", "solid"}, {"type", "bool"}, {"value", false}}});
-  const json map = {{"type", "map"},          {"version", "1.8"},      {"tiledversion", "1.8.2"},
-                    {"orientation", "orthogonal"}, {"renderorder", "right-down"}, {"infinite", false},
-                    {"width", COLUMNS},       {"height", ROWS},        {"tilewidth", 64},
-                    {"tileheight", 64},       {"nextlayerid", 4},      {"nextobjectid", nextId},
+  const json map = {{"type", "map"},
+                    {"version", "1.8"},
+                    {"tiledversion", "1.8.2"},
+                    {"orientation", "orthogonal"},
+                    {"renderorder", "right-down"},
+                    {"infinite", false},
+                    {"width", COLUMNS},
+                    {"height", ROWS},
+                    {"tilewidth", 64},
+                    {"tileheight", 64},
+                    {"nextlayerid", 4},
+                    {"nextobjectid", nextId},
                     {"tilesets", json::array({{{"firstgid", 1}, {"source", "../tilesets/ground.tsj"}}})},
-                    {"layers", json::array({layer(1, "Ground", ground), coverLayer,
+                    {"layers", json::array({layer(1, "Ground", ground),
+                                            coverLayer,
                                             {{"id", 3},
                                              {"name", "Objects"},
                                              {"type", "objectgroup"},

@@ -101,12 +101,13 @@ float FollowCamera::LookDown(float viewY, Vec2 targetPosition, float dt) {
   const float half = HalfView().y;
   float gravity = 0;
   if (const Body* body = followed_.Get()->gameObject().GetComponent<Body>()) {
-    if (const Box2DWorld* world = Physics::Of(scene())) gravity = std::max(0.0f, -world->gravity().y) * body->gravityScale();
+    if (const Box2DWorld* world = Physics::Of(scene()))
+      gravity = std::max(0.0f, -world->gravity().y) * body->gravityScale();
   }
   const float feet = targetPosition.y - targetFootDrop;
   float lowest = feet - (speed * fallLookTime + 0.5f * gravity * fallLookTime * fallLookTime);
-  const auto landing =
-      Physics::Raycast(scene(), {targetPosition.x, feet}, {0, -1}, feet - lowest, static_cast<uint32_t>(landingLayers), true);
+  const auto landing = Physics::Raycast(scene(), {targetPosition.x, feet}, {0, -1}, feet - lowest,
+                                        static_cast<uint32_t>(landingLayers), true);
   if (landing) lowest = landing->point.y - LANDING_MARGIN;
   const float wanted = lowest + half;
   if (!falling_) fallLimit_ = std::max(viewY, wanted);

@@ -36,7 +36,7 @@ TEST(Tether, ReachesTheFirstFixedSurfaceAndKeepsReachingItAsItsObjectMoves) {
   struct Case {
     const char* what;
     float direction;
-    bool ground;          // a fixed box at y 0 (down) or y 10 (up)
+    bool ground;           // a fixed box at y 0 (down) or y 10 (up)
     float expectedLength;  // from the tether at y 5
   };
   const Case cases[] = {
