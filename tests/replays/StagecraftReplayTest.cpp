@@ -24,9 +24,9 @@ using nlohmann::json;
 
 constexpr int LEVEL_WIN = 0;
 
-class StagecraftEndToEndTest : public InFreshFolder {};
+class StagecraftReplayTest : public InFreshFolder {};
 
-TEST_F(StagecraftEndToEndTest, TheReplayWinsTheLevelOfEverything) {
+TEST_F(StagecraftReplayTest, TheReplayWinsTheLevelOfEverything) {
   const fs::path content = cavekey::testing::CopyContentWithMap(folder / "content", "stagecraft.tmj");
   const std::string script = ReadFile(fs::path(CAVEKEY_SOURCE_DIR) / "tests" / "replays" / "stagecraft.txt");
   bool rode = false;
