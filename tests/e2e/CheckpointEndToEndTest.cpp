@@ -145,6 +145,21 @@ TEST_F(CheckpointEndToEndTest, ContinueStartsAtTheFlagWithTheCoinsCountedOnceRes
   EXPECT_EQ(Stored(end, "continueClickPref"), 0);
 }
 
+// A Continue from a flag the level no longer has (its map changed since) starts the level
+// from its start, says so, and forgets the flag.
+TEST_F(CheckpointEndToEndTest, AStoredFlagTheLevelNoLongerHasStartsFromTheStart) {
+  WriteFile(folder / "save" / "settings.json",
+            R"({"checkpointLevelPref": 1, "checkpointPref": 7, "checkpointCoinsPref": 40, "continueClickPref": 1,
+                "restartClickPref": 1})");
+  const auto run = RunHeadless(folder, {.frames = 20, .content = content, .extra = {"--ads", "none"}});
+  ASSERT_EQ(run.result.status, 0) << run.result.output;
+  EXPECT_EQ(CountLogLines(run.log, "The stored checkpoint 7 is not in level 1; starting from its start"), 1);
+  EXPECT_NEAR(HeroX(run.state), START, 0.3f);
+  EXPECT_EQ(Coins(run.state), 0);
+  EXPECT_EQ(Stored(run.state, "checkpointPref"), 0);
+  EXPECT_EQ(Stored(run.state, "continueClickPref"), 0);
+}
+
 // No flag, no Continue: the failure panel shows its hint in the button's place.
 TEST_F(CheckpointEndToEndTest, WithoutAFlagTheFailurePanelOffersNoContinue) {
   const auto run = Play("130 click FailButton\n", 200);
