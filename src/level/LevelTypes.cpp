@@ -13,6 +13,7 @@
 #include "level/KillZoneController.h"
 #include "level/LeverController.h"
 #include "level/MovingPlatformController.h"
+#include "level/PlatformRail.h"
 #include "level/ObstacleController.h"
 #include "level/ObstacleRotate.h"
 #include "level/PlayerEnterPointController.h"
@@ -42,6 +43,7 @@ void RegisterLevelTypes(platform::TypeRegistry& registry) {
   registry.Add<KillZoneController>("KillZoneController");
   registry.Add<ObstacleRotate>("ObstacleRotate");
   registry.Add<MovingPlatformController>("MovingPlatformController");
+  registry.Add<PlatformRail>("PlatformRail");
   // Signs that teach the controls.
   registry.Add<ControlSign>("ControlSign");
 }

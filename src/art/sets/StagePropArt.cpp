@@ -132,6 +132,17 @@ void DrawCable(cairo_t* cr) {
   StrokeOutline(cr, 2);
 }
 
+// The rail a moving platform runs along, 128 x 20 px, shaded down only so it stretches to
+// any length: a dark iron beam with a bright running edge.
+void DrawRail(cairo_t* cr) {
+  cairo_rectangle(cr, -4, 5, 136, 10);
+  FillVertical(cr, 5, 15, IRON_LIGHT, IRON_DARK);
+  StrokeOutline(cr, 2.5);
+  cairo_rectangle(cr, -4, 6, 136, 2);
+  SetColour(cr, STEEL_LIGHT.WithAlpha(0.7));
+  cairo_fill(cr);
+}
+
 // The block a saw's post and a door's cables end in: a riveted iron plate, 48 x 32 px.
 void DrawBracket(cairo_t* cr) {
   RoundedRect(cr, 3, 3, 42, 26, 6);
@@ -148,6 +159,7 @@ void Register(ArtBook& book) {
   book.Add(MakeSprite("saw_post", 24, 128, {0.5, 1.0}, DrawPost));
   book.Add(MakeSprite("lift_cable", 12, 128, BOTTOM, DrawCable));
   book.Add(MakeSprite("prop_bracket", 48, 32, {0.5, 0.5}, DrawBracket));
+  book.Add(MakeSprite("platform_rail", 128, 20, {0.5, 0.5}, DrawRail));
   book.Add(MakeSprite("checkpoint_pole", 40, 320, BOTTOM, DrawPole));
   book.Add(MakeSprite("checkpoint_flag_down", 26, 64, LEFT_MIDDLE, [](cairo_t* cr) { DrawBanner(cr, false); }));
   book.Add(MakeSprite("checkpoint_flag_up", 120, 80, LEFT_MIDDLE, [](cairo_t* cr) { DrawBanner(cr, true); }));
