@@ -126,6 +126,8 @@ def tally_rows(box, y, with_best):
 def start_panel(canvas):
     panel = find(canvas, "StartPanel")
     move(find(panel, "PlayButton"), pos=[240, 75])
+    # The first Enter plays.
+    component(find(panel, "PlayButton"), "Button")["defaultFocus"] = True
     move(find(panel, "HeroesButton"), pos=[240, -85])
     place(panel, button("LevelsButton", "GameManager.ClickOnLevelsBtn", [240, -235], [480, 120], "Levels",
                         icon="icon_levels", anchor=MIDDLE), before="CoinBox")
@@ -178,8 +180,9 @@ def tally_box(canvas, name, title, first, rows, count_up):
 
 
 def pause_panel(canvas):
-    tally_box(canvas, "PausePanel", "LevelText", "ResumeButton",
-              (("ResumeButton", -290), ("RestartButton", -440), ("ExitButton", -590)), count_up=False)
+    box = tally_box(canvas, "PausePanel", "LevelText", "ResumeButton",
+                    (("ResumeButton", -290), ("RestartButton", -440), ("ExitButton", -590)), count_up=False)
+    component(find(box, "ResumeButton"), "Button")["defaultFocus"] = True
 
 
 def win_panel(canvas):

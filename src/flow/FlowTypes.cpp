@@ -4,6 +4,7 @@
 #include "flow/CharacterSelectController.h"
 #include "flow/EndingPanel.h"
 #include "flow/FailureLine.h"
+#include "flow/FailurePanelController.h"
 #include "flow/GameManager.h"
 #include "flow/GameMusic.h"
 #include "flow/HeldKeyIcon.h"
@@ -24,6 +25,7 @@ void RegisterFlowTypes(platform::TypeRegistry& registry) {
   registry.Add<CharacterSelectController>("CharacterSelectController");
   registry.Add<PauseOnFocusLoss>("PauseOnFocusLoss");
   registry.Add<WinPanelController>("WinPanelController");
+  registry.Add<FailurePanelController>("FailurePanelController");
   registry.Add<GameMusic>("GameMusic");
   registry.Add<LevelTally>("LevelTally");
   registry.Add<LevelCard>("LevelCard");
