@@ -87,7 +87,7 @@ void NextPath(cairo_t* cr) {
 }
 
 // The level map's button: a pennant on its pole, planted in its foot.
-void FlagPath(cairo_t* cr) {
+void PennantPath(cairo_t* cr) {
   cairo_new_path(cr);
   RoundedRect(cr, 24, 12, 9, 64, 3);
   PolygonPath(cr, {{33, 16}, {82, 31}, {33, 46}});
@@ -183,7 +183,7 @@ void RegisterIcons(ArtBook& book) {
   book.Add(SymbolIcon("icon_restart", RestartPath));
   book.Add(SymbolIcon("icon_home", HomePath));
   book.Add(SymbolIcon("icon_next", NextPath));
-  book.Add(SymbolIcon("icon_levels", FlagPath));
+  book.Add(SymbolIcon("icon_levels", PennantPath));
   book.Add(Icon("icon_lock", DrawLock));
   book.Add(SymbolIcon("icon_jump", JumpPath));
   book.Add(Icon("icon_attack", [](cairo_t* cr) { SwordEmblem(cr, 48, 48, 88, -PI / 4); }));
