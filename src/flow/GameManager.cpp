@@ -320,7 +320,10 @@ void GameManager::ClickOnExit() {
 // The level's last picture stays behind the win or failure panel, though its objects are
 // put away as the flow says; only the hero's death effect plays on over it.
 void GameManager::KeepPicture(platform::Color tint) {
-  if (auto* picture = platform::HeldPicture::Of(scene())) picture->Take(tint);
+  // A second report of the same death (spikes and the hero both) finds the level already
+  // put away: the still taken first stays.
+  auto* picture = platform::HeldPicture::Of(scene());
+  if (picture && !picture->held()) picture->Take(tint);
 }
 
 void GameManager::ReleasePicture() {
