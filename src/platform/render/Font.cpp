@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
+#include "platform/core/RegularFile.h"
+#include "platform/render/FontTables.h"
 #include "platform/render/TextLayout.h"
 
 namespace platform {
@@ -27,14 +27,14 @@ Font::Font() : info_(std::make_unique<stbtt_fontinfo>()), id_(nextFontId++) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::LoadFile(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path.string() + ": cannot open the font";
+  RegularFile file = RegularFile::Open(path, MAX_FILE_BYTES);
+  std::string text;
+  if (!file.ok() || !file.ReadAll(text, MAX_FILE_BYTES)) {
+    if (error) *error = path.string() + ": " + OpenFault(file, "cannot open the font");
     return nullptr;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string why;
-  auto font = FromMemory(std::move(bytes), &why);
+  auto font = FromMemory(std::vector<std::uint8_t>(text.begin(), text.end()), &why);
   if (!font && error) *error = path.string() + ": " + why;
   return font;
 }
@@ -42,9 +42,20 @@ std::unique_ptr<Font> Font::LoadFile(const std::filesystem::path& path, std::str
 std::unique_ptr<Font> Font::FromMemory(std::vector<std::uint8_t> bytes, std::string* error) {
   std::unique_ptr<Font> font(new Font());
   font->bytes_ = std::move(bytes);
-  // stb_truetype trusts its input; at least make sure the header it reads is there.
-  int offset = font->bytes_.size() >= 12 ? stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0) : -1;
-  if (offset < 0 || !stbtt_InitFont(font->info_.get(), font->bytes_.data(), offset)) {
+  const std::vector<std::uint8_t>& b = font->bytes_;
+  // A collection's header names its first font 12 bytes in.
+  const bool collection = b.size() >= 4 && b[0] == 't' && b[1] == 't' && b[2] == 'c' && b[3] == 'f';
+  const int offset = b.size() >= (collection ? 16u : 12u) ? stbtt_GetFontOffsetForIndex(b.data(), 0) : -1;
+  if (offset < 0) {
+    if (error) *error = "not a TrueType font";
+    return nullptr;
+  }
+  // stb_truetype trusts every offset in the file: the tables must fit the bytes first.
+  if (const std::string why = FontTables::Check(b, static_cast<std::uint32_t>(offset)); !why.empty()) {
+    if (error) *error = "not a TrueType font this game reads: " + why;
+    return nullptr;
+  }
+  if (!stbtt_InitFont(font->info_.get(), b.data(), offset)) {
     if (error) *error = "not a TrueType font";
     return nullptr;
   }

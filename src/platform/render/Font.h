@@ -45,6 +45,8 @@ class Font {
  public:
   static constexpr int MIN_PIXEL_SIZE = 1;
   static constexpr int MAX_PIXEL_SIZE = 256;
+  // A font with every script in it stays under this; only a regular file is read.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 32u << 20;
 
   static std::unique_ptr<Font> LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
   static std::unique_ptr<Font> FromMemory(std::vector<std::uint8_t> bytes, std::string* error = nullptr);
