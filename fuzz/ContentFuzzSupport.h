@@ -81,10 +81,7 @@ inline void Play(platform::Scene& scene, int frames) {
 
 inline void LoadWith(const std::filesystem::path& content, const std::string& relativeFile, const uint8_t* data,
                      size_t size) {
-  {
-    std::ofstream out(content / relativeFile, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  WriteBytes(content / relativeFile, data, size);
   FuzzServices& fuzz = Services();
   platform::Settings settings;
   platform::Random random(1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "RenderTestSupport.h"
 #include "platform/render/Font.h"
 #include "platform/render/TextLayout.h"
@@ -32,6 +35,29 @@ TEST_F(FontTest, RefusesFilesThatAreNoFont) {
   EXPECT_EQ(Font::LoadFile(dir / "none.ttf", &error), nullptr);
   EXPECT_TRUE(test::Contains(error, "cannot open"));
   EXPECT_EQ(Font::FromMemory({}, &error), nullptr);
+}
+
+// stb_truetype reads wherever the font's offsets point: a font cut short or with a
+// table pointing past its end once crashed the reader. Each is refused with a reason.
+TEST_F(FontTest, RefusesAFontWhoseTablesDoNotFitItsBytes) {
+  std::string whole;
+  {
+    std::ifstream in(test::FontPath(), std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(whole.size(), 100000u);
+  auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+  std::string error;
+  for (const std::size_t cut : {std::size_t{11}, std::size_t{40}, std::size_t{1000}, whole.size() / 2}) {
+    EXPECT_EQ(Font::FromMemory(bytes(whole.substr(0, cut)), &error), nullptr) << cut;
+    EXPECT_TRUE(test::Contains(error, "not a TrueType font")) << error;
+  }
+  // The first table's length made far larger than the file.
+  std::string stretched = whole;
+  stretched[12 + 12] = '\x7f';
+  EXPECT_EQ(Font::FromMemory(bytes(stretched), &error), nullptr);
+  EXPECT_TRUE(test::Contains(error, "runs past the end")) << error;
+  EXPECT_NE(Font::FromMemory(bytes(whole), &error), nullptr) << error;
 }
 
 TEST_F(FontTest, MetricsScaleWithSize) {
