@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   // Pictures as large as a page may be take too long per input; the limits are the
   // loader's own, smaller here only to keep the fuzzer quick.
-  constexpr int SIDE = 1024;
+  constexpr int SIDE = 2048;
   platform::Image::DecodePng(data, size, &error, SIDE);
   cavekey::fuzzing::WriteBytes(file, data, size);
   if (platform::Image::ReadPngSize(file, &error, SIDE)) {

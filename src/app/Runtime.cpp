@@ -69,7 +69,7 @@ void Runtime::LoadSounds() {
     // Headless runs play silent: the sounds' names are all they need.
     const bool samples = options_.mode != RunMode::HEADLESS;
     for (const std::string& problem : sounds_.Load(paths_.sounds, samples)) {
-      log_->Write("Audio: " + problem);
+      log_->Warn("Audio: " + problem);
       bakedFaults_.push_back("Audio: " + problem);
     }
     audio_->UseBank(&sounds_);
