@@ -5,7 +5,7 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 test sanitize: export SDL_VIDEODRIVER := dummy
 test sanitize: export SDL_AUDIODRIVER := dummy
 
-.PHONY: setup build play test sanitize bench fuzz soak check install clean web web-serve web-test
+.PHONY: setup build play test sanitize bench fuzz fuzz-coverage soak check install clean web web-serve web-test
 
 # `make install PREFIX=~/.local` or `make install DESTDIR=/tmp/stage`; neither needs root.
 PREFIX ?= /usr/local
@@ -57,6 +57,11 @@ fuzz: setup
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$(cat fuzz/$$name.options 2>/dev/null) \
 	    build/$(FUZZ_PRESET)/corpus/$$name $$(test -d fuzz/seeds/$$name && echo fuzz/seeds/$$name) \
 	    build/$(FUZZ_PRESET)/seeds/$$name || exit 1; done
+
+# Not in CI: every fuzz target FUZZ_SECONDS from its seeds in a coverage build, then what
+# of src/ they ran, per folder (docs/stored-settings.md has the figures).
+fuzz-coverage: setup
+	JOBS=$(JOBS) ./scripts/fuzz-coverage $(FUZZ_SECONDS) 3
 
 # Not in CI: an hour of the sanitizer build playing every level with random input.
 SOAK_SECONDS ?= 3600

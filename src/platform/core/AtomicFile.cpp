@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/core/RegularFile.h"
-
 namespace platform {
 namespace fs = std::filesystem;
 
@@ -43,24 +41,8 @@ AtomicFile::ReadResult AtomicFile::Read(const fs::path& path, std::uintmax_t max
   ReadResult result;
   RegularFile file = RegularFile::Open(path, maxBytes);
   if (file.ok()) file.ReadAll(result.text, maxBytes);
-  switch (file.status()) {
-    case RegularFile::Status::OK:
-      result.status = ReadStatus::OK;
-      return result;
-    case RegularFile::Status::MISSING:
-      result.status = ReadStatus::MISSING;
-      break;
-    case RegularFile::Status::UNREADABLE:
-      result.status = ReadStatus::UNREADABLE;
-      break;
-    case RegularFile::Status::NOT_REGULAR:
-      result.status = ReadStatus::NOT_REGULAR;
-      break;
-    case RegularFile::Status::TOO_LARGE:
-      result.status = ReadStatus::TOO_LARGE;
-      break;
-  }
-  result.error = file.error();
+  result.status = file.status();
+  if (!file.ok()) result.error = file.error();
   return result;
 }
 

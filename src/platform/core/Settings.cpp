@@ -133,7 +133,7 @@ void Settings::Load() {
       StopSaving("the settings file can't be read (" + read.error + ")");
       return;
     case AtomicFile::ReadStatus::TOO_LARGE:
-      MoveAside("it is too large: " + read.error);
+      MoveAside("it is " + read.error);
       return;
     case AtomicFile::ReadStatus::OK:
       ReadValues(read.text);
