@@ -11,6 +11,7 @@
 
 #include "support/Binary.h"
 #include "support/Headless.h"
+#include "support/PngHeader.h"
 
 namespace {
 
@@ -40,28 +41,6 @@ std::string Nested(int depth, const std::string& open, const std::string& close)
   for (int i = 0; i < depth; ++i) text += open;
   for (int i = 0; i < depth; ++i) text += close;
   return text;
-}
-
-// A PNG whose chunks are whole but whose header claims a picture 16384 pixels a side.
-std::string HugePngHeader() {
-  std::string png = "\x89PNG\r\n\x1a\n";
-  auto u32 = [&](std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xff);
-  };
-  u32(13);
-  png += "IHDR";
-  u32(16384);
-  u32(16384);
-  png += std::string("\x08\x06\x00\x00\x00", 5);
-  u32(0);
-  u32(1);
-  png += "IDAT";
-  png += 'x';
-  u32(0);
-  u32(0);
-  png += "IEND";
-  u32(0);
-  return png;
 }
 
 class BakedFilesTest : public cavekey::testing::InFreshFolder {
@@ -107,7 +86,8 @@ TEST_F(BakedFilesTest, ADamagedBakedFileIsAFaultOfCheckAndNeverStopsTheStart) {
        "jump.wav: too large (1500000000 bytes"},
       {"a sparse 600 MB atlas index", [](const fs::path& d) { Sparse(d / "art" / "atlas.json", 600'000'000); },
        "atlas.json: too large (600000000 bytes", 2},
-      {"a page 16384 pixels a side", [](const fs::path& d) { WriteFile(d / "art" / "atlas-2.png", HugePngHeader()); },
+      {"a page 16384 pixels a side",
+       [](const fs::path& d) { WriteFile(d / "art" / "atlas-2.png", cavekey::testing::PngClaiming(16384, 16384)); },
        "atlas-2.png: image is 16384x16384, larger than 4096 per side", 2},
       {"a page cut short", [](const fs::path& d) { Truncate(d / "art" / "atlas-0.png", 400'000); },
        "atlas-0.png: the file is cut short", 2},

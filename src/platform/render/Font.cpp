@@ -51,7 +51,9 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<std::uint8_t> bytes, std::str
     return nullptr;
   }
   // stb_truetype trusts every offset in the file: the tables must fit the bytes first.
-  if (const std::string why = FontTables::Check(b, static_cast<std::uint32_t>(offset)); !why.empty()) {
+  std::string why;
+  font->tables_ = FontTables::Read(b, static_cast<std::uint32_t>(offset), &why);
+  if (!font->tables_) {
     if (error) *error = "not a TrueType font this game reads: " + why;
     return nullptr;
   }
@@ -59,6 +61,10 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<std::uint8_t> bytes, std::str
     if (error) *error = "not a TrueType font";
     return nullptr;
   }
+  // Kerning comes from the kern table, whose pairs are checked; stb_truetype's reader of
+  // the positioning table (GPOS) follows its offsets unchecked.
+  font->info_->gpos = 0;
+  if (!font->tables_->kernFits()) font->info_->kern = 0;
   return font;
 }
 
@@ -86,6 +92,8 @@ int Font::GlyphIndex(char32_t codePoint) const {
   auto found = glyphIndexes_.find(codePoint);
   if (found != glyphIndexes_.end()) return found->second;
   int index = codePoint <= 0x10FFFF ? stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codePoint)) : 0;
+  // A map naming a glyph the font lacks would send the metrics past their table.
+  if (index < 0 || index >= tables_->glyphCount()) index = 0;
   glyphIndexes_.emplace(codePoint, index);
   return index;
 }
@@ -118,10 +126,14 @@ const FontGlyph& Font::Glyph(int glyphIndex, float pixelSize) {
   int y0 = 0;
   int x1 = 0;
   int y1 = 0;
-  stbtt_GetGlyphBitmapBox(info_.get(), glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
+  // An outline that does not fit its slot is drawn as nothing, never handed to stb_truetype.
+  const bool sound = tables_->GlyphFits(glyphIndex);
+  if (sound) stbtt_GetGlyphBitmapBox(info_.get(), glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
   int w = x1 - x0;
   int h = y1 - y0;
-  if (w > 0 && h > 0 && !stbtt_IsGlyphEmpty(info_.get(), glyphIndex)) {
+  // A glyph's box is a few ems at most; a damaged one could ask for gigabytes.
+  const int most = 8 * size + 64;
+  if (sound && w > 0 && h > 0 && w <= most && h <= most && !stbtt_IsGlyphEmpty(info_.get(), glyphIndex)) {
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
     stbtt_MakeGlyphBitmap(info_.get(), coverage.data(), w, h, w, scale, scale, glyphIndex);
     GlyphAtlas::Placement placement = atlas_.Insert(w, h, coverage.data(), w);

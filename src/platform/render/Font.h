@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/FontTables.h"
 #include "platform/render/GlyphAtlas.h"
 
 struct stbtt_fontinfo;
@@ -77,6 +79,7 @@ class Font {
 
   std::vector<std::uint8_t> bytes_;
   std::unique_ptr<stbtt_fontinfo> info_;
+  std::optional<FontTables> tables_;
   std::uint64_t id_ = 0;
   mutable std::unordered_map<char32_t, int> glyphIndexes_;
   std::map<std::pair<int, int>, FontGlyph> glyphs_;

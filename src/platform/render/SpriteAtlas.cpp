@@ -36,6 +36,7 @@ void SpriteAtlas::Clear() {
   pages_.clear();
   decodingAhead_ = false;
   entries_.clear();
+  overrideBytes_ = 0;
   revision_ = NextRevision();
 }
 
@@ -81,6 +82,7 @@ std::vector<std::string> SpriteAtlas::LoadIndex(std::string_view jsonText, const
     return errors;
   }
   std::vector<SizeI> pageSizes;
+  std::uint64_t pixelBytes = 0;
   for (std::size_t i = 0; i < pages->size(); ++i) {
     const json& page = (*pages)[i];
     PageSource source;
@@ -90,7 +92,13 @@ std::vector<std::string> SpriteAtlas::LoadIndex(std::string_view jsonText, const
       // The baker already bled the edges; only the header is read now.
       std::string why;
       const fs::path file = pagesDir / page.get<std::string>();
-      if (auto size = Image::ReadPngSize(file, &why, MAX_PAGE_SIDE)) {
+      const auto size = Image::ReadPngSize(file, &why, MAX_PAGE_SIDE);
+      const std::uint64_t bytes = size ? std::uint64_t{4} * size->width * size->height : 0;
+      if (size && pixelBytes + bytes > MAX_PAGE_PIXEL_BYTES) {
+        fault("page " + std::to_string(i) + ": the pages together would hold more than " +
+              std::to_string(MAX_PAGE_PIXEL_BYTES >> 20) + " MB of pixels");
+      } else if (size) {
+        pixelBytes += bytes;
         source.file = file;
         source.size = *size;
       } else {
@@ -168,14 +176,26 @@ std::vector<std::string> SpriteAtlas::ApplyOverrides(const fs::path& contentDir)
 bool SpriteAtlas::ApplyOverride(Entry& entry, const fs::path& file, const std::string& shownName,
                                 std::vector<std::string>& errors) {
   std::string why;
-  auto image = Image::LoadPng(file, &why, MAX_OVERRIDE_SIDE);
-  if (!image) {
-    // LoadPng names the file by its full path; the content name is enough.
+  auto refuse = [&] {
+    // The readers name the file by its full path; the content name is enough.
     const std::string prefix = file.string() + ": ";
     if (why.rfind(prefix, 0) == 0) why.erase(0, prefix.size());
     errors.push_back(shownName + ": " + why + "; keeping the baked sprite");
     return false;
+  };
+  // The size first, so pictures that together would fill memory are never decoded.
+  const auto size = Image::ReadPngSize(file, &why, MAX_OVERRIDE_SIDE);
+  if (!size) return refuse();
+  const std::uint64_t bytes = std::uint64_t{4} * size->width * size->height;
+  if (overrideBytes_ + bytes > MAX_OVERRIDE_PIXEL_BYTES) {
+    why = "the replacement pictures together would hold more than " + std::to_string(MAX_OVERRIDE_PIXEL_BYTES >> 20) +
+          " MB of pixels";
+    return refuse();
   }
+  // Counted whether or not it decodes: what the pictures claim is what decoding may take.
+  overrideBytes_ += bytes;
+  auto image = Image::LoadPng(file, &why, MAX_OVERRIDE_SIDE);
+  if (!image) return refuse();
   // Artists' pictures come as drawn; baked pages were bled by the baker.
   image->BleedTransparentEdges();
   Sprite& sprite = entry.sprite;

@@ -43,6 +43,10 @@ class SpriteAtlas {
   static constexpr std::uintmax_t MAX_INDEX_BYTES = 16u << 20;
   static constexpr std::size_t MAX_PAGES = 64;
   static constexpr int MAX_PAGE_SIDE = 4096;
+  // Decoded pixels of all pages, and of all replacement pictures (the baker's pages hold
+  // 33 MB).
+  static constexpr std::uint64_t MAX_PAGE_PIXEL_BYTES = 256u << 20;
+  static constexpr std::uint64_t MAX_OVERRIDE_PIXEL_BYTES = 256u << 20;
   // Decodes every page whole (a page cut short or damaged inside is a fault); one line
   // per page that does not.
   std::vector<std::string> CheckPages() const;
@@ -99,6 +103,7 @@ class SpriteAtlas {
   std::vector<PageSource> pages_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::uint64_t revision_ = 0;
+  std::uint64_t overrideBytes_ = 0;
   mutable bool decodingAhead_ = false;
 };
 
