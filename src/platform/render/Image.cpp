@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "platform/core/RegularFile.h"
 #include "platform/render/EdgeBleed.h"
@@ -56,6 +57,13 @@ std::optional<Image> Image::DecodePng(const std::uint8_t* bytes, std::size_t siz
   int w = 0;
   int h = 0;
   int channels = 0;
+  // The layout first: stb_image decodes a file cut short or with an empty first pixel
+  // chunk without complaint, or not safely.
+  std::string why;
+  if (!PngChunks::Check(std::span<const std::uint8_t>(bytes, size), &why)) {
+    SetError(error, why);
+    return std::nullopt;
+  }
   if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &channels)) {
     SetError(error, std::string("not a PNG image (") + stbi_failure_reason() + ")");
     return std::nullopt;

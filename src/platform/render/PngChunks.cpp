@@ -23,9 +23,24 @@ std::optional<SizeI> Fail(std::string* why, const char* text) {
 }  // namespace
 
 std::optional<SizeI> PngChunks::Check(const RegularFile& file, std::string* why) {
+  return Walk([&](std::uint64_t at, std::size_t count, std::uint8_t* out) { return file.ReadAt(at, count, out); },
+              file.size(), why);
+}
+
+std::optional<SizeI> PngChunks::Check(std::span<const std::uint8_t> bytes, std::string* why) {
+  return Walk(
+      [&](std::uint64_t at, std::size_t count, std::uint8_t* out) {
+        if (at > bytes.size() || count > bytes.size() - at) return false;
+        std::copy_n(bytes.data() + at, count, out);
+        return true;
+      },
+      bytes.size(), why);
+}
+
+std::optional<SizeI> PngChunks::Walk(const Reader& read, std::uint64_t fileSize, std::string* why) {
   static constexpr std::uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::array<std::uint8_t, 8 + 8 + 13> head{};
-  if (!file.ReadAt(0, head.size(), head.data()) || std::memcmp(head.data(), SIGNATURE, 8) != 0)
+  if (!read(0, head.size(), head.data()) || std::memcmp(head.data(), SIGNATURE, 8) != 0)
     return Fail(why, "not a PNG image");
   if (BigEndian(&head[8]) != 13 || std::memcmp(&head[12], "IHDR", 4) != 0)
     return Fail(why, "not a PNG image (no header chunk)");
@@ -38,12 +53,15 @@ std::optional<SizeI> PngChunks::Check(const RegularFile& file, std::string* why)
   std::uintmax_t at = 8;
   for (int chunk = 0; chunk < MAX_CHUNKS; ++chunk) {
     std::array<std::uint8_t, 8> header{};
-    if (!file.ReadAt(at, header.size(), header.data())) return Fail(why, "the file is cut short (no end chunk)");
+    if (!read(at, header.size(), header.data())) return Fail(why, "the file is cut short (no end chunk)");
     const std::uint32_t length = BigEndian(header.data());
     // Length, type, data and checksum.
     const std::uintmax_t next = at + 12 + length;
-    if (length > INT32_MAX || next > file.size()) return Fail(why, "the file is cut short (a chunk runs past its end)");
-    if (std::memcmp(&header[4], "IDAT", 4) == 0) pixels = true;
+    if (length > INT32_MAX || next > fileSize) return Fail(why, "the file is cut short (a chunk runs past its end)");
+    if (std::memcmp(&header[4], "IDAT", 4) == 0) {
+      if (!pixels && length == 0) return Fail(why, "the first pixel chunk is empty");
+      pixels = true;
+    }
     if (std::memcmp(&header[4], "IEND", 4) == 0) {
       if (!pixels) return Fail(why, "the file holds no pixels");
       return size;

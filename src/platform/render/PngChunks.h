@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/render/Geometry.h"
@@ -18,8 +22,14 @@ class PngChunks {
   // Far more than any writer makes (one per 8 KB of pixels at worst).
   static constexpr int MAX_CHUNKS = 1 << 16;
 
-  // The picture's size, or nullopt with why set.
+  // The picture's size, or nullopt with why set. A first pixel chunk of no bytes is
+  // refused too: stb_image copies it from a buffer it has not made yet.
   static std::optional<SizeI> Check(const RegularFile& file, std::string* why);
+  static std::optional<SizeI> Check(std::span<const std::uint8_t> bytes, std::string* why);
+
+ private:
+  using Reader = std::function<bool(std::uint64_t at, std::size_t count, std::uint8_t* out)>;
+  static std::optional<SizeI> Walk(const Reader& read, std::uint64_t size, std::string* why);
 };
 
 }  // namespace platform
