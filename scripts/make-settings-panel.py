@@ -3,7 +3,7 @@
 
 Rows of the box, top to bottom: the two volumes (-, slider, +, value), full screen and
 touch controls (a switch each), the four rebindable keys, a message line, then
-"Default keys" and "Done". Buttons call SettingsPanelController on /Canvas.
+"Default keys" and "Done"; below the box, the about line (the version, set by the controller). Buttons call SettingsPanelController on /Canvas.
 Run it again after changing the layout here; the JSON is its output.
 """
 import json
@@ -123,7 +123,10 @@ def panel():
                       "components": [rect([0, 0], [1180, 1000], MIDDLE),
                                      {"type": "UiPanel", "sprite": "ui_panel", "raycastTarget": True,
                                       "borderScale": 0.75}],
-                      "children": box_children}],
+                      "children": box_children},
+                     {"name": "About",
+                      "components": [rect([0, 24], [1400, 56], anchor=[0.5, 0], pivot=[0.5, 0]),
+                                     text("", 32, colour=CREAM, outline=True)]}],
     }
 
 

@@ -1,6 +1,9 @@
 #include "art/AppIcon.h"
 
+#include <cairo-svg.h>
 #include <cairo.h>
+
+#include <filesystem>
 
 #include "art/DrawKit.h"
 #include "art/Emblems.h"
@@ -58,6 +61,34 @@ bool WriteAppIcon(const std::string& path, int size, std::string* error) {
     return false;
   }
   return true;
+}
+
+bool WriteAppIconSvg(const std::string& path, std::string* error) {
+  cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), 256, 256);
+  cairo_t* cr = cairo_create(surface);
+  DrawIcon(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    if (error) *error = "could not write " + path + ": " + cairo_status_to_string(status);
+    return false;
+  }
+  return true;
+}
+
+bool WriteAppIconTheme(const std::string& folder, std::string* error) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(folder) / "hicolor";
+  std::error_code ec;
+  for (const int size : ICON_THEME_SIZES) {
+    const std::string name = std::to_string(size) + "x" + std::to_string(size);
+    fs::create_directories(root / name / "apps", ec);
+    if (!WriteAppIcon((root / name / "apps" / "cavekey.png").string(), size, error)) return false;
+  }
+  fs::create_directories(root / "scalable" / "apps", ec);
+  return WriteAppIconSvg((root / "scalable" / "apps" / "cavekey.svg").string(), error);
 }
 
 }  // namespace game::art

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "flow/GameVersion.h"
 #include "flow/PlayerOptions.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -46,6 +47,7 @@ void SettingsPanelController::Describe(platform::TypeBuilder<SettingsPanelContro
   t.Field("touchText", &C::touchText);
   t.Field("keyTexts", &C::keyTexts);
   t.Field("messageText", &C::messageText);
+  t.Field("aboutText", &C::aboutText);
   t.Private("listening", &C::listening_);
   t.Private("openedFromPause", &C::openedFromPause_);
   t.Private("heardMusic", &C::heardMusic_);
@@ -76,6 +78,7 @@ void SettingsPanelController::ClickOnSettings() {
   Show(openedFromPause_ ? pausePanel : startPanel, false);
   Show(panel, true);
   Say("");
+  Write(aboutText, std::string("Cave Key ") + GAME_VERSION + " - free software under the MIT licence");
   Refresh();
 }
 

@@ -35,6 +35,8 @@ class SettingsPanelController : public platform::Behaviour {
   // One per action, in the order of PlayerOptions::Action.
   std::vector<platform::Ref<platform::TextLabel>> keyTexts;
   platform::Ref<platform::TextLabel> messageText;
+  // Below the box: the game's name, version and licence.
+  platform::Ref<platform::TextLabel> aboutText;
 
   static void Describe(platform::TypeBuilder<SettingsPanelController>& t);
   void Validate(platform::Validator& validator) const override;
