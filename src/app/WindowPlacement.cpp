@@ -14,6 +14,7 @@ void WindowPlacement::Apply(const platform::Settings& settings, platform::Window
   if (width >= MIN_WIDTH && height >= MIN_HEIGHT) {
     options.width = width;
     options.height = height;
+    options.fitToDesktop = true;
   }
   // The window opens where it was if that is still on a display (GameWindow checks).
   if (settings.HasKey(X_PREF) && settings.HasKey(Y_PREF)) {

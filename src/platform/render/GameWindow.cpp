@@ -44,7 +44,7 @@ constexpr int GRAB_MARGIN = 64;
 // one there is now: such a window opens centred, as large as the desktop allows.
 WindowOptions Placed(WindowOptions options) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+  if (options.fitToDesktop && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
     options.width = std::min(options.width, usable.w);
     options.height = std::min(options.height, usable.h);
   }

@@ -22,6 +22,8 @@ struct WindowOptions {
   // Where the window's top left goes on the desktop; centred when unset.
   std::optional<int> x;
   std::optional<int> y;
+  // A size remembered from another display may not fit this one: shrink it to the desktop.
+  bool fitToDesktop = false;
   bool vsync = true;
   bool fullscreen = false;
 };
