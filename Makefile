@@ -77,7 +77,7 @@ web-serve: web
 
 web-test: web
 	cmake --build --preset release -j $(JOBS) --target cavekey
-	node --test web/test/game.test.js
+	node --test web/test/*.test.js
 
 clean:
 	rm -rf build
