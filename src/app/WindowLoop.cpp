@@ -85,7 +85,7 @@ std::unique_ptr<WindowLoop> WindowLoop::Start(const Options& options, const Setu
     return nullptr;
   }
   loop->source_ = std::make_unique<platform::SdlInputSource>(runtime.input(), &runtime.log());
-  loop->source_->Start(runtime.paths().content.string());
+  loop->source_->Start(runtime.paths().content, runtime.paths().saveDir);
   runtime.services().Set<platform::Display>(loop->window_.get());
   if (runtime.options().noSound) {
     runtime.log().Write("Audio: off (--no-sound)");

@@ -1,5 +1,7 @@
 #include "flow/PlayerOptions.h"
 
+#include "flow/PadOptions.h"
+
 #include <SDL_keyboard.h>
 
 #include <algorithm>
@@ -90,6 +92,7 @@ platform::InputBindings PlayerOptions::Bindings(const platform::Settings& s) {
     std::erase(*keys, replaced);
     keys->insert(keys->begin(), chosen);
   }
+  PadOptions::Apply(s, b);
   return b;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "flow/GameVersion.h"
+#include "flow/PadOptions.h"
 #include "flow/PlayerOptions.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -46,9 +47,11 @@ void SettingsPanelController::Describe(platform::TypeBuilder<SettingsPanelContro
   t.Field("fullscreenText", &C::fullscreenText);
   t.Field("touchText", &C::touchText);
   t.Field("keyTexts", &C::keyTexts);
+  t.Field("padTexts", &C::padTexts);
   t.Field("messageText", &C::messageText);
   t.Field("aboutText", &C::aboutText);
   t.Private("listening", &C::listening_);
+  t.Private("listeningPad", &C::listeningPad_);
   t.Private("openedFromPause", &C::openedFromPause_);
   t.Private("heardMusic", &C::heardMusic_);
   t.Private("heardEffects", &C::heardEffects_);
@@ -61,6 +64,7 @@ void SettingsPanelController::Describe(platform::TypeBuilder<SettingsPanelContro
   t.Operation("ClickOnFullscreen", &C::ClickOnFullscreen);
   t.Operation("ClickOnTouchControls", &C::ClickOnTouchControls);
   t.Operation("ClickOnRebind", &C::ClickOnRebind);
+  t.Operation("ClickOnRebindPad", &C::ClickOnRebindPad);
   t.Operation("ClickOnDefaultKeys", &C::ClickOnDefaultKeys);
 }
 
@@ -68,6 +72,10 @@ void SettingsPanelController::Validate(platform::Validator& validator) const {
   if (keyTexts.size() != PlayerOptions::ACTION_COUNT) {
     validator.Fault(*this, "keyTexts",
                     "needs one label per action (" + std::to_string(PlayerOptions::ACTION_COUNT) + ")");
+  }
+  if (padTexts.size() != PadOptions::PAD_ACTION_COUNT) {
+    validator.Fault(*this, "padTexts",
+                    "needs one label per gamepad action (" + std::to_string(PadOptions::PAD_ACTION_COUNT) + ")");
   }
 }
 
@@ -97,6 +105,7 @@ void SettingsPanelController::ClickOnSettingsBack() {
 void SettingsPanelController::Update() {
   if (!isOpen()) return;
   if (listening_ >= 0) TakeKey();
+  if (listeningPad_ >= 0) TakePadButton();
   ReadSliders();
 }
 
@@ -180,9 +189,23 @@ void SettingsPanelController::ClickOnRebind(int action) {
   if (action < 0 || action >= PlayerOptions::ACTION_COUNT) return;
   StopListening();
   listening_ = action;
-  if (platform::Input* input = platform::Input::Of(scene())) input->SetKeyCapture(true);
+  StartListening();
   Say(std::string("Press a key for ") + PlayerOptions::ACTION_NAMES[static_cast<size_t>(action)] + " (Escape cancels)");
   Refresh();
+}
+
+void SettingsPanelController::ClickOnRebindPad(int padAction) {
+  if (padAction < 0 || padAction >= PadOptions::PAD_ACTION_COUNT) return;
+  StopListening();
+  listeningPad_ = padAction;
+  StartListening();
+  Say(std::string("Press a gamepad button for ") + PadOptions::PAD_ACTION_NAMES[static_cast<size_t>(padAction)] +
+      " (Start cancels)");
+  Refresh();
+}
+
+void SettingsPanelController::StartListening() {
+  if (platform::Input* input = platform::Input::Of(scene())) input->SetKeyCapture(true);
 }
 
 void SettingsPanelController::TakeKey() {
@@ -209,15 +232,42 @@ void SettingsPanelController::TakeKey() {
   Refresh();
 }
 
+void SettingsPanelController::TakePadButton() {
+  const platform::Input* input = platform::Input::Of(scene());
+  const auto key = input ? input->keyWentDown() : std::nullopt;
+  const auto button = input ? input->padWentDown() : std::nullopt;
+  if ((key && *key == SDLK_ESCAPE) || (button && PadOptions::Cancels(*button))) {
+    StopListening();
+    Say("");
+    Refresh();
+    return;
+  }
+  if (!button) return;
+  platform::Settings& s = scene().settings();
+  if (const auto conflict = PadOptions::Conflict(s, listeningPad_, *button)) {
+    Say(*conflict + "; press another button");
+    return;
+  }
+  const int padAction = listeningPad_;
+  PadOptions::Store(s, padAction, *button);
+  StopListening();
+  ApplyBindings();
+  Say(std::string(PadOptions::PAD_ACTION_NAMES[static_cast<size_t>(padAction)]) + " on the gamepad is now " +
+      PadOptions::ButtonName(*button));
+  Refresh();
+}
+
 void SettingsPanelController::StopListening() {
-  if (listening_ < 0) return;
+  if (listening_ < 0 && listeningPad_ < 0) return;
   listening_ = -1;
+  listeningPad_ = -1;
   if (platform::Input* input = platform::Input::Of(scene())) input->SetKeyCapture(false);
 }
 
 void SettingsPanelController::ClickOnDefaultKeys() {
   StopListening();
   PlayerOptions::ResetKeys(scene().settings());
+  PadOptions::Reset(scene().settings());
   ApplyBindings();
   Say("Default keys back");
   Refresh();
@@ -247,6 +297,10 @@ void SettingsPanelController::Refresh() {
   for (size_t i = 0; i < keyTexts.size() && i < PlayerOptions::ACTION_COUNT; ++i) {
     const bool waiting = listening_ == static_cast<int>(i);
     Write(keyTexts[i], waiting ? "..." : PlayerOptions::KeyName(PlayerOptions::Key(s, static_cast<int>(i))));
+  }
+  for (size_t i = 0; i < padTexts.size() && i < PadOptions::PAD_ACTION_COUNT; ++i) {
+    const bool waiting = listeningPad_ == static_cast<int>(i);
+    Write(padTexts[i], waiting ? "..." : PadOptions::ButtonName(PadOptions::Button(s, static_cast<int>(i))));
   }
 }
 
