@@ -87,8 +87,8 @@ std::string Paths::AdoptOldSave() {
     case Outcome::MOVED:
       return "Save folder moved from " + oldDir.string() + " to " + newDir.string();
     case Outcome::OLD_IN_PLACE:
-      return "Save folder " + oldDir.string() + " could not be moved to " + newDir.string() + " (" +
-             adoption.reason + "); using it where it is";
+      return "Save folder " + oldDir.string() + " could not be moved to " + newDir.string() + " (" + adoption.reason +
+             "); using it where it is";
     case Outcome::BOTH:
     case Outcome::NOTHING_OLD:
       break;

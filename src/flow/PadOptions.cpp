@@ -2,7 +2,7 @@
 
 #include <SDL_gamecontroller.h>
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/core/Settings.h"
 #include "platform/input/InputBindings.h"
@@ -12,6 +12,21 @@ namespace {
 
 constexpr std::array<int, PadOptions::PAD_ACTION_COUNT> DEFAULT_BUTTONS = {SDL_CONTROLLER_BUTTON_A,
                                                                            SDL_CONTROLLER_BUTTON_X};
+
+// As printed on the common pads; SDL's own names ("leftshoulder") for the rest.
+constexpr std::pair<int, const char*> PRINTED_NAMES[] = {
+    {SDL_CONTROLLER_BUTTON_A, "A"},
+    {SDL_CONTROLLER_BUTTON_B, "B"},
+    {SDL_CONTROLLER_BUTTON_X, "X"},
+    {SDL_CONTROLLER_BUTTON_Y, "Y"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LB"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RB"},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Left stick"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "Right stick"},
+    {SDL_CONTROLLER_BUTTON_BACK, "Back"},
+    {SDL_CONTROLLER_BUTTON_START, "Start"},
+    {SDL_CONTROLLER_BUTTON_GUIDE, "Guide"},
+};
 
 bool ValidAction(int padAction) { return padAction >= 0 && padAction < PadOptions::PAD_ACTION_COUNT; }
 
@@ -77,27 +92,12 @@ void PadOptions::Reset(platform::Settings& s) {
 }
 
 std::string PadOptions::ButtonName(int button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return "A";
-    case SDL_CONTROLLER_BUTTON_B: return "B";
-    case SDL_CONTROLLER_BUTTON_X: return "X";
-    case SDL_CONTROLLER_BUTTON_Y: return "Y";
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LB";
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RB";
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "Left stick";
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "Right stick";
-    case SDL_CONTROLLER_BUTTON_BACK: return "Back";
-    case SDL_CONTROLLER_BUTTON_START: return "Start";
-    case SDL_CONTROLLER_BUTTON_GUIDE: return "Guide";
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "The d-pad";
-    default: {
-      const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
-      return name ? name : "?";
-    }
+  if (button >= SDL_CONTROLLER_BUTTON_DPAD_UP && button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT) return "The d-pad";
+  for (const auto& [code, name] : PRINTED_NAMES) {
+    if (code == button) return name;
   }
+  const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+  return name ? name : "?";
 }
 
 bool PadOptions::Cancels(int button) {

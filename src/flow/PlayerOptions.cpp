@@ -1,11 +1,10 @@
 #include "flow/PlayerOptions.h"
 
-#include "flow/PadOptions.h"
-
 #include <SDL_keyboard.h>
 
 #include <algorithm>
 
+#include "flow/PadOptions.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Settings.h"
 

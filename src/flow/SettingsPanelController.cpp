@@ -212,48 +212,45 @@ void SettingsPanelController::TakeKey() {
   const platform::Input* input = platform::Input::Of(scene());
   const auto key = input ? input->keyWentDown() : std::nullopt;
   if (!key) return;
-  if (*key == SDLK_ESCAPE) {
-    StopListening();
-    Say("");
-    Refresh();
-    return;
-  }
+  if (*key == SDLK_ESCAPE) return Cancel();
   platform::Settings& s = scene().settings();
-  if (const auto conflict = PlayerOptions::Conflict(s, listening_, *key)) {
-    Say(*conflict + "; press another key");
-    return;
-  }
   const int action = listening_;
-  PlayerOptions::StoreKey(s, action, *key);
-  StopListening();
-  ApplyBindings();
-  Say(std::string(PlayerOptions::ACTION_NAMES[static_cast<size_t>(action)]) + " is now " +
-      PlayerOptions::KeyName(*key));
-  Refresh();
+  Settle(
+      PlayerOptions::Conflict(s, action, *key), "key", [&] { PlayerOptions::StoreKey(s, action, *key); },
+      std::string(PlayerOptions::ACTION_NAMES[static_cast<size_t>(action)]) + " is now " +
+          PlayerOptions::KeyName(*key));
 }
 
 void SettingsPanelController::TakePadButton() {
   const platform::Input* input = platform::Input::Of(scene());
   const auto key = input ? input->keyWentDown() : std::nullopt;
   const auto button = input ? input->padWentDown() : std::nullopt;
-  if ((key && *key == SDLK_ESCAPE) || (button && PadOptions::Cancels(*button))) {
-    StopListening();
-    Say("");
-    Refresh();
-    return;
-  }
+  if ((key && *key == SDLK_ESCAPE) || (button && PadOptions::Cancels(*button))) return Cancel();
   if (!button) return;
   platform::Settings& s = scene().settings();
-  if (const auto conflict = PadOptions::Conflict(s, listeningPad_, *button)) {
-    Say(*conflict + "; press another button");
+  const int padAction = listeningPad_;
+  Settle(
+      PadOptions::Conflict(s, padAction, *button), "button", [&] { PadOptions::Store(s, padAction, *button); },
+      std::string(PadOptions::PAD_ACTION_NAMES[static_cast<size_t>(padAction)]) + " on the gamepad is now " +
+          PadOptions::ButtonName(*button));
+}
+
+void SettingsPanelController::Cancel() {
+  StopListening();
+  Say("");
+  Refresh();
+}
+
+void SettingsPanelController::Settle(const std::optional<std::string>& conflict, const char* what,
+                                     const std::function<void()>& store, const std::string& done) {
+  if (conflict) {
+    Say(*conflict + "; press another " + what);
     return;
   }
-  const int padAction = listeningPad_;
-  PadOptions::Store(s, padAction, *button);
+  store();
   StopListening();
   ApplyBindings();
-  Say(std::string(PadOptions::PAD_ACTION_NAMES[static_cast<size_t>(padAction)]) + " on the gamepad is now " +
-      PadOptions::ButtonName(*button));
+  Say(done);
   Refresh();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,11 @@ class SettingsPanelController : public platform::Behaviour {
   void TakeKey();
   void TakePadButton();
   void StartListening();
+  void Cancel();
+  // The answer to a key or button pressed for an action: refused with the reason
+  // (what: "key" or "button"), or stored, applied and said.
+  void Settle(const std::optional<std::string>& conflict, const char* what, const std::function<void()>& store,
+              const std::string& done);
   void StopListening();
   void ApplyBindings();
   void Refresh();

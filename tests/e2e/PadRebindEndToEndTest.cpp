@@ -35,10 +35,10 @@ int JumpsAfter(const json& state, int frame) {
 }
 
 TEST_F(PadRebindEndToEndTest, TheChosenButtonJumpsAndTheOldOneNoLonger) {
-  const HeadlessResult set = Run(
-      "5 click SettingsButton\n10 click Pad0Button\n12 pad start press\n"
-      "14 click Pad0Button\n16 pad x press\n20 pad b press\n25 click DoneButton\n",
-      30, 18);
+  const HeadlessResult set =
+      Run("5 click SettingsButton\n10 click Pad0Button\n12 pad start press\n"
+          "14 click Pad0Button\n16 pad x press\n20 pad b press\n25 click DoneButton\n",
+          30, 18);
   EXPECT_EQ(set.state["settings"]["padJumpPref"], 2) << "B is SDL's button 1, stored as 2";
   ASSERT_FALSE(set.trace.empty());
   const json& refused = set.trace.front();

@@ -62,11 +62,11 @@ TEST_P(SaveFolderMoveTest, PlaysWithTheRightProgressAndLosesNothing) {
   const fs::path out = home / "out";
   fs::create_directories(out);
   fs::permissions(out, fs::perms::all);
-  words.insert(words.end(), {std::string(CAVEKEY_BUILD_DIR) + "/cavekey", "--headless", "--frames", "2",
-                             "--state-out", (out / "state.json").string(), "--no-sound"});
-  const auto run = RunProgram(words, "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy HOME='" + home.string() +
-                                         "' XDG_DATA_HOME='" + dataHome.string() + "' XDG_STATE_HOME='" +
-                                         (home / "state").string() + "'");
+  words.insert(words.end(), {std::string(CAVEKEY_BUILD_DIR) + "/cavekey", "--headless", "--frames", "2", "--state-out",
+                             (out / "state.json").string(), "--no-sound"});
+  const auto run =
+      RunProgram(words, "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy HOME='" + home.string() + "' XDG_DATA_HOME='" +
+                            dataHome.string() + "' XDG_STATE_HOME='" + (home / "state").string() + "'");
   ASSERT_EQ(run.status, 0) << run.output;
   const auto dump = nlohmann::json::parse(ReadFile(out / "state.json"), nullptr, false);
   ASSERT_FALSE(dump.is_discarded()) << run.output;
@@ -83,7 +83,8 @@ TEST_P(SaveFolderMoveTest, PlaysWithTheRightProgressAndLosesNothing) {
     EXPECT_NE(run.output.find("using it where it is"), std::string::npos) << run.output;
   }
   fs::permissions(dataHome, fs::perms::owner_all, fs::perm_options::add);
-  if (fs::exists(dataHome / "CaveKey")) fs::permissions(dataHome / "CaveKey", fs::perms::owner_all, fs::perm_options::add);
+  if (fs::exists(dataHome / "CaveKey"))
+    fs::permissions(dataHome / "CaveKey", fs::perms::owner_all, fs::perm_options::add);
   fs::remove_all(home);
 }
 

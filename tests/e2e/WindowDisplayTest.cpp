@@ -47,10 +47,27 @@ TEST_P(WindowFrameCapTest, HoldsTheFrameRateWithoutVsync) {
   const fs::path save = FreshFolder(std::string("frame-cap-") + c.name);
   if (*c.stored) WriteFile(save / "settings.json", c.stored);
   const fs::path log = save / "run.log";
-  std::vector<std::string> words = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "env", "-u", "SDL_VIDEODRIVER",
-                                    "SDL_RENDER_VSYNC=0", "timeout", "--preserve-status", "-s", "TERM",
-                                    CAVEKEY_ASAN ? "12" : "5", Binary(), "--save-dir", save.string(), "--log",
-                                    log.string(), "--no-sound", "--ads", "none"};
+  std::vector<std::string> words = {"xvfb-run",
+                                    "-a",
+                                    "-s",
+                                    "-screen 0 1280x720x24",
+                                    "env",
+                                    "-u",
+                                    "SDL_VIDEODRIVER",
+                                    "SDL_RENDER_VSYNC=0",
+                                    "timeout",
+                                    "--preserve-status",
+                                    "-s",
+                                    "TERM",
+                                    CAVEKEY_ASAN ? "12" : "5",
+                                    Binary(),
+                                    "--save-dir",
+                                    save.string(),
+                                    "--log",
+                                    log.string(),
+                                    "--no-sound",
+                                    "--ads",
+                                    "none"};
   words.insert(words.end(), c.flags.begin(), c.flags.end());
   const auto run = RunProgram(words, "SDL_AUDIODRIVER=dummy");
   ASSERT_EQ(run.status, 0) << run.output;
@@ -69,12 +86,11 @@ TEST_P(WindowFrameCapTest, HoldsTheFrameRateWithoutVsync) {
   fs::remove_all(save);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindowFrameCapTest,
-                         ::testing::Values(CapCase{"DisplayRateUnknown", {}, "", 60},
-                                           CapCase{"Flag", {"--frame-cap", "30"}, "", 30},
-                                           CapCase{"Stored", {}, R"({"frameCapPref": 24})", 24},
-                                           CapCase{"FlagOverStored", {"--frame-cap", "display"},
-                                                   R"({"frameCapPref": 24})", 60}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowFrameCapTest,
+    ::testing::Values(CapCase{"DisplayRateUnknown", {}, "", 60}, CapCase{"Flag", {"--frame-cap", "30"}, "", 30},
+                      CapCase{"Stored", {}, R"({"frameCapPref": 24})", 24},
+                      CapCase{"FlagOverStored", {"--frame-cap", "display"}, R"({"frameCapPref": 24})", 60}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

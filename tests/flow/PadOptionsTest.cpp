@@ -22,9 +22,13 @@ TEST(PadOptionsTest, StoredButtonsReplaceTheDefaultsInTheBindings) {
       {"nothing stored", {0, 0}, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X},
       {"jump on B", {SDL_CONTROLLER_BUTTON_B + 1, 0}, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X},
       // SDL's A is button 0: stored as 1, so it is not taken for "nothing stored".
-      {"attack on A", {SDL_CONTROLLER_BUTTON_Y + 1, SDL_CONTROLLER_BUTTON_A + 1}, SDL_CONTROLLER_BUTTON_Y,
+      {"attack on A",
+       {SDL_CONTROLLER_BUTTON_Y + 1, SDL_CONTROLLER_BUTTON_A + 1},
+       SDL_CONTROLLER_BUTTON_Y,
        SDL_CONTROLLER_BUTTON_A},
-      {"Start can't be stored by hand either", {SDL_CONTROLLER_BUTTON_START + 1, 0}, SDL_CONTROLLER_BUTTON_A,
+      {"Start can't be stored by hand either",
+       {SDL_CONTROLLER_BUTTON_START + 1, 0},
+       SDL_CONTROLLER_BUTTON_A,
        SDL_CONTROLLER_BUTTON_X},
       {"out of range", {999, -5}, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X},
   };

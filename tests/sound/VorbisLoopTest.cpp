@@ -51,7 +51,8 @@ TEST(VorbisLoopTest, EveryVorbisSoundDecodesToItsLengthAndLoopsMeetTheirStart) {
     if (!sound.loop) continue;
     EXPECT_LT(Rms(seam), 2 * Rms(middle) + 0.002) << "the ends code as well as the middle";
     // Going round: the step from the last sample to the first, as heard.
-    const double heard = platform::SoundClip::ToFloat(clip->samples[0]) - platform::SoundClip::ToFloat(clip->samples[n - 1]);
+    const double heard =
+        platform::SoundClip::ToFloat(clip->samples[0]) - platform::SoundClip::ToFloat(clip->samples[n - 1]);
     const double made = rendered[0] - rendered[n - 1];
     EXPECT_LT(std::abs(heard - made), 0.02) << "the seam clicks: " << heard << " against " << made;
   }

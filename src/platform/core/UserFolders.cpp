@@ -8,8 +8,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Base(const UserFolders::Environment& env, const char* variable, const fs::path& home,
-              const char* fallback) {
+fs::path Base(const UserFolders::Environment& env, const char* variable, const fs::path& home, const char* fallback) {
   const char* value = env(variable);
   if (value && *value && fs::path(value).is_absolute()) return value;
   if (home.empty()) return {};

@@ -1,7 +1,6 @@
 #include "platform/render/GameWindow.h"
 
 #include <SDL.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,9 +76,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
   const WindowOptions placed = Placed(options);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (placed.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window =
-      SDL_CreateWindow(placed.title.c_str(), placed.x.value_or(SDL_WINDOWPOS_CENTERED),
-                       placed.y.value_or(SDL_WINDOWPOS_CENTERED), placed.width, placed.height, flags);
+  SDL_Window* window = SDL_CreateWindow(placed.title.c_str(), placed.x.value_or(SDL_WINDOWPOS_CENTERED),
+                                        placed.y.value_or(SDL_WINDOWPOS_CENTERED), placed.width, placed.height, flags);
   if (!window) {
     auto result = fail("cannot open the window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
