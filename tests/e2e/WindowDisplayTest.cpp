@@ -69,7 +69,9 @@ TEST_P(WindowFrameCapTest, HoldsTheFrameRateWithoutVsync) {
                                     "--ads",
                                     "none"};
   words.insert(words.end(), c.flags.begin(), c.flags.end());
-  const auto run = RunProgram(words, "SDL_AUDIODRIVER=dummy");
+  // A real X connection: the GL driver and D-Bus keep allocations until exit that are
+  // not the game's, so the leak check stays for the runs on SDL's dummy driver.
+  const auto run = RunProgram(words, "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string text = ReadFile(log);
   EXPECT_NE(text.find("Window: frame cap " + std::to_string(c.cap) + " frames/s"), std::string::npos) << text;
