@@ -5,7 +5,7 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 test sanitize: export SDL_VIDEODRIVER := dummy
 test sanitize: export SDL_AUDIODRIVER := dummy
 
-.PHONY: setup build play test sanitize bench fuzz fuzz-coverage soak check install clean web web-serve web-test
+.PHONY: setup build play test sanitize bench fuzz fuzz-coverage soak check install deb clean web web-serve web-test
 
 # `make install PREFIX=~/.local` or `make install DESTDIR=/tmp/stage`; neither needs root.
 PREFIX ?= /usr/local
@@ -28,6 +28,10 @@ check: build
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)" --strip
+
+# The Debian package, cavekey_VERSION_ARCH.deb in this folder (scripts/make-deb).
+deb: setup
+	JOBS=$(JOBS) ./scripts/make-deb
 
 test: build
 	cd build/release && ctest $(CTEST_ARGS)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "flow/PadOptions.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SettingsBatch.h"
@@ -91,6 +92,7 @@ platform::InputBindings PlayerOptions::Bindings(const platform::Settings& s) {
     std::erase(*keys, replaced);
     keys->insert(keys->begin(), chosen);
   }
+  PadOptions::Apply(s, b);
   return b;
 }
 

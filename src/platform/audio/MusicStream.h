@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class VorbisDecoder;
+
 // A theme played from its file, round and round: the game's frame reads a little ahead
 // (Fill), the sound device's thread takes samples (At, Taken), and the theme is never
 // whole in memory. Frame numbers count on past the end of the file, once per time
@@ -24,6 +26,7 @@ class MusicStream {
 
   // nullptr (error set) when the file cannot be opened (or is no longer a regular file).
   static std::unique_ptr<MusicStream> Open(const WavLayout& layout, std::string* error);
+  ~MusicStream();
 
   const WavLayout& layout() const { return layout_; }
   // Game thread: reads on from the file until the buffer is full again. False on a read
@@ -35,10 +38,14 @@ class MusicStream {
   void Taken(std::uint64_t frame);
 
  private:
-  explicit MusicStream(const WavLayout& layout) : layout_(layout), ring_(CAPACITY) {}
+  explicit MusicStream(const WavLayout& layout);
+  // count frames from frame inFile of the file into out; false on a read fault.
+  bool Read(std::uint64_t inFile, std::size_t count, int16_t* out);
 
   WavLayout layout_;
   RegularFile file_;
+  // Ogg Vorbis decodes in order, starting again at the top of each time round.
+  std::unique_ptr<VorbisDecoder> decoder_;
   std::vector<int16_t> ring_;
   std::vector<std::uint8_t> bytes_;
   // Frames [taken_, filled_) are in the ring, frame n at n % CAPACITY.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/VorbisReader.h"
 #include "platform/audio/WavReader.h"
 #include "platform/core/JsonText.h"
 #include "platform/core/RegularFile.h"
@@ -58,15 +59,18 @@ std::vector<std::string> SoundBank::Load(const std::filesystem::path& folder, bo
     const bool loop = entry.value("loop", false);
     std::string error;
     std::optional<SoundClip> clip;
+    const bool vorbis = VorbisReader::Handles(path);
     if (loop) {
       // Music plays from its file; only where its sound lies is kept.
-      if (std::optional<WavLayout> layout = WavReader::ReadLayout(path, &error)) {
+      std::optional<WavLayout> layout =
+          vorbis ? VorbisReader::ReadLayout(path, &error) : WavReader::ReadLayout(path, &error);
+      if (layout) {
         clip.emplace();
         clip->sampleRate = layout->sampleRate;
         if (samples) clip->stream = std::move(layout);
       }
     } else {
-      clip = WavReader::ReadFile(path, &error, samples);
+      clip = vorbis ? VorbisReader::ReadFile(path, &error, samples) : WavReader::ReadFile(path, &error, samples);
     }
     if (!clip) {
       problems.push_back(path + ": " + error);
