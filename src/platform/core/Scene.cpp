@@ -19,6 +19,30 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
   for (Transform* child : object.transform().children()) CollectSubtree(child->gameObject(), out);
 }
 
+// Where the object sits in a depth-first walk: its sibling places from the root down.
+std::vector<const Transform*> ChainOf(const GameObject& object) {
+  std::vector<const Transform*> chain;
+  for (const Transform* t = &object.transform(); t; t = t->parent()) chain.push_back(t);
+  std::reverse(chain.begin(), chain.end());
+  return chain;
+}
+
+// Depth-first order: an ancestor before its descendants, else the sibling order where
+// their branches part.
+bool ComesBefore(const std::vector<Transform*>& roots, const GameObject& a, const GameObject& b) {
+  const auto chainA = ChainOf(a);
+  const auto chainB = ChainOf(b);
+  size_t i = 0;
+  while (i < chainA.size() && i < chainB.size() && chainA[i] == chainB[i]) ++i;
+  if (i == chainA.size() || i == chainB.size()) return chainA.size() < chainB.size();
+  const std::vector<Transform*>& siblings = i == 0 ? roots : chainA[i - 1]->children();
+  for (const Transform* t : siblings) {
+    if (t == chainA[i]) return true;
+    if (t == chainB[i]) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 Scene::Scene() : Scene(Context{}) {}
@@ -202,8 +226,15 @@ void Scene::DestroyComponentNow(Component& component) {
     behavioursHaveGaps_ = true;
   }
   auto& list = owner.components_;
-  list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
-             list.end());
+  std::unique_ptr<Component> doomed;
+  if (const auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+      it != list.end()) {
+    doomed = std::move(*it);
+    list.erase(it);
+  }
+  // Its destructor may look at the object, which must no longer name it.
+  owner.ForgetLookups();
+  doomed.reset();
   NoteChanged(owner);
 }
 
@@ -226,6 +257,7 @@ void Scene::DestroyNow(GameObject& object) {
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* node = *it;
     for (SceneObserver* observer : observers_) observer->ObjectDestroyed(*node);
+    if (!node->tag.empty()) Untag(*node, node->tag);
     for (auto& c : node->components_) {
       if (c->IsBehaviour()) {
         behaviours_[static_cast<Behaviour&>(*c).listIndex_] = nullptr;
@@ -256,22 +288,59 @@ void Scene::Clear() {
   builtObjects_.clear();
   buildDepth_ = 0;
   routines_.Clear();
+  tagged_.clear();
   if (physics_) physics_->Clear();
 }
 
-GameObject* Scene::FindWithTag(std::string_view tag) const {
+void Scene::TagChanged(GameObject& object, const Tag& before) {
+  if (!before.empty()) Untag(object, before);
+  if (object.tag.empty()) return;
+  const uint32_t id = object.tag.value().id();
+  if (id >= tagged_.size()) tagged_.resize(id + 1);
+  object.tagSlot_ = tagged_[id].size();
+  tagged_[id].push_back(&object);
+}
+
+void Scene::Untag(GameObject& object, const Tag& tag) {
+  if (tag.id() >= tagged_.size()) return;
+  auto& list = tagged_[tag.id()];
+  const size_t slot = object.tagSlot_;
+  if (slot >= list.size() || list[slot] != &object) return;
+  list[slot] = list.back();
+  list[slot]->tagSlot_ = slot;
+  list.pop_back();
+}
+
+GameObject* Scene::FindWithTag(const Tag& tag) const {
+  if (tag.empty()) {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+      if (!found && o.activeInHierarchy() && o.tag.empty()) found = &o;
+    });
+    return found;
+  }
+  if (tag.id() >= tagged_.size()) return nullptr;
   GameObject* found = nullptr;
-  ForEachObject([&](GameObject& o) {
-    if (!found && o.activeInHierarchy() && o.tag == tag) found = &o;
-  });
+  for (GameObject* o : tagged_[tag.id()]) {
+    if (o->activeInHierarchy() && (!found || ComesBefore(roots_, *o, *found))) found = o;
+  }
   return found;
 }
 
-std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+std::vector<GameObject*> Scene::FindAllWithTag(const Tag& tag) const {
   std::vector<GameObject*> found;
-  ForEachObject([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.tag == tag) found.push_back(&o);
-  });
+  if (tag.empty()) {
+    ForEachObject([&](GameObject& o) {
+      if (o.activeInHierarchy() && o.tag.empty()) found.push_back(&o);
+    });
+    return found;
+  }
+  if (tag.id() >= tagged_.size()) return found;
+  for (GameObject* o : tagged_[tag.id()]) {
+    if (o->activeInHierarchy()) found.push_back(o);
+  }
+  std::sort(found.begin(), found.end(),
+            [&](const GameObject* a, const GameObject* b) { return ComesBefore(roots_, *a, *b); });
   return found;
 }
 

@@ -68,9 +68,10 @@ class Scene {
   // Immediately removes every object (reload, shutdown). Time scale and frame count stay.
   void Clear();
 
-  // First object active in the hierarchy whose tag matches exactly.
-  GameObject* FindWithTag(std::string_view tag) const;
-  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // First object active in the hierarchy (depth first) whose tag matches exactly. The
+  // scene keeps its objects by tag, so this costs the few objects that carry it.
+  GameObject* FindWithTag(const Tag& tag) const;
+  std::vector<GameObject*> FindAllWithTag(const Tag& tag) const;
   // "/Root/Child/Grandchild" (or without the leading slash); finds inactive ones too.
   GameObject* FindByPath(std::string_view path, Transform* relativeTo = nullptr) const;
   std::string PathOf(const GameObject& object) const;
@@ -106,6 +107,9 @@ class Scene {
  private:
   friend class GameObject;
   friend class Component;
+  friend class TagField;
+  void TagChanged(GameObject& object, const Tag& before);
+  void Untag(GameObject& object, const Tag& tag);
   void WakeTree(GameObject& object);
   void OnBecameActive(GameObject& object);
   void OnBecameInactive(GameObject& object);
@@ -146,6 +150,8 @@ class Scene {
   std::function<void(Scene&)> reloadHandler_;
   std::vector<SceneObserver*> observers_;
   uint64_t hierarchyVersion_ = 0;
+  // The objects carrying each tag, by the tag's number (the empty tag is not kept).
+  std::vector<std::vector<GameObject*>> tagged_;
 };
 
 }  // namespace platform

@@ -40,8 +40,8 @@ class Collider : public Component {
   bool IsTouching(const Collider& other) const;
   // The body this collider moves with; null when static.
   Body* attachedBody() const { return body_; }
-  const std::string& tag() const { return gameObject().tag; }
-  bool CompareTag(std::string_view other) const { return gameObject().CompareTag(other); }
+  const std::string& tag() const { return gameObject().tag.text(); }
+  bool CompareTag(const Tag& other) const { return gameObject().CompareTag(other); }
 
   // The geometry in the object's local space, offset included.
   virtual std::vector<ColliderShape> LocalShapes() const = 0;
