@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 
 #include "platform/core/Behaviour.h"
@@ -133,6 +134,8 @@ void Scene::WakeTree(GameObject& object) {
 
 void Scene::OnBecameActive(GameObject& object) {
   auto& components = object.components_;
+  // First, so that a hook turning the object off again leaves them off.
+  for (size_t i = 0; i < components.size(); ++i) NoteLive(*components[i]);
   for (size_t i = 0; i < components.size(); ++i) {
     Component& c = *components[i];
     if (!c.awoken_) {
@@ -148,6 +151,7 @@ void Scene::OnBecameActive(GameObject& object) {
 }
 
 void Scene::OnBecameInactive(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) NoteLive(*object.components_[i]);
   for (size_t i = 0; i < object.components_.size(); ++i) DisableComponent(*object.components_[i]);
   if (object.routineCount_ > 0) routines_.CancelOwnedBy(object);
 }
@@ -176,6 +180,33 @@ void Scene::RegisterComponent(Component& component) {
   auto& b = static_cast<Behaviour&>(component);
   b.listIndex_ = behaviours_.size();
   behaviours_.push_back(&b);
+  if (liveBehaviours_.size() * 64 < behaviours_.size()) liveBehaviours_.push_back(0);
+  NoteLive(b);
+}
+
+void Scene::NoteLive(Component& component) {
+  if (!component.IsBehaviour()) return;
+  const auto& b = static_cast<const Behaviour&>(component);
+  const size_t i = b.listIndex_;
+  if (i >= behaviours_.size()) return;
+  const GameObject* owner = component.owner_;
+  const bool live =
+      behaviours_[i] == &b && component.enabled_ && owner && owner->activeInHierarchy() && owner->attached_;
+  const uint64_t bit = uint64_t{1} << (i % 64);
+  if (live) {
+    liveBehaviours_[i / 64] |= bit;
+  } else {
+    liveBehaviours_[i / 64] &= ~bit;
+  }
+}
+
+size_t Scene::NextLive(size_t from, size_t count) const {
+  for (size_t word = from / 64; word * 64 < count; ++word) {
+    uint64_t bits = liveBehaviours_[word];
+    if (word == from / 64) bits &= ~uint64_t{0} << (from % 64);
+    if (bits) return std::min(count, word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+  }
+  return count;
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, Vec3 position) {
@@ -223,6 +254,7 @@ void Scene::DestroyComponentNow(Component& component) {
   }
   if (component.IsBehaviour()) {
     behaviours_[static_cast<Behaviour&>(component).listIndex_] = nullptr;
+    NoteLive(component);
     behavioursHaveGaps_ = true;
   }
   auto& list = owner.components_;
@@ -261,6 +293,7 @@ void Scene::DestroyNow(GameObject& object) {
     for (auto& c : node->components_) {
       if (c->IsBehaviour()) {
         behaviours_[static_cast<Behaviour&>(*c).listIndex_] = nullptr;
+        NoteLive(*c);
         behavioursHaveGaps_ = true;
       }
     }
@@ -281,6 +314,7 @@ void Scene::Clear() {
   while (!roots_.empty()) DestroyNow(roots_.back()->gameObject());
   objects_.clear();
   behaviours_.clear();
+  liveBehaviours_.clear();
   behavioursHaveGaps_ = false;
   pendingStart_.clear();
   pendingDestroy_.clear();
@@ -409,7 +443,8 @@ void Scene::StartPending() {
 template <class Hook>
 void Scene::ForEachBehaviour(Hook hook) {
   const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
+  // The bits are read afresh after every hook: one may wake or stop those after it.
+  for (size_t i = NextLive(0, count); i < count; i = NextLive(i + 1, count)) {
     Behaviour* b = behaviours_[i];
     if (!b || !b->isActiveAndEnabled() || !b->gameObject().attached_) continue;
     if (EnsureStarted(*b)) hook(*b);
@@ -419,7 +454,11 @@ void Scene::ForEachBehaviour(Hook hook) {
 void Scene::CompactBehaviours() {
   if (!behavioursHaveGaps_) return;
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+  liveBehaviours_.assign((behaviours_.size() + 63) / 64, 0);
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    behaviours_[i]->listIndex_ = i;
+    NoteLive(*behaviours_[i]);
+  }
   behavioursHaveGaps_ = false;
 }
 

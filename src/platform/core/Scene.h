@@ -123,6 +123,9 @@ class Scene {
   template <class Hook>
   void ForEachBehaviour(Hook hook);
   void CompactBehaviours();
+  // Keeps the component's bit in liveBehaviours_ true to whether it gets hooks now.
+  void NoteLive(Component& component);
+  size_t NextLive(size_t from, size_t count) const;
 
   std::unique_ptr<Log> ownLog_;
   std::unique_ptr<Settings> ownSettings_;
@@ -140,6 +143,9 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<Behaviour*> behaviours_;
+  // One bit per entry of behaviours_: enabled, on an object active in the hierarchy and
+  // placed in the scene. The hooks skip the rest (waiting levels, hidden panels) 64 at a time.
+  std::vector<uint64_t> liveBehaviours_;
   bool behavioursHaveGaps_ = false;
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroy_;

@@ -85,6 +85,9 @@ class Collider : public Component {
   std::vector<b2Fixture*> fixtures_;
   uint64_t seenVersion_ = 0;
   float poseKey_[6] = {};
+  // The hierarchy and body versions at which the nearest body was last looked up.
+  uint64_t homeHierarchy_ = ~uint64_t{0};
+  uint64_t homeBodies_ = 0;
   int appliedLayer_ = -1;
 };
 
