@@ -568,7 +568,7 @@ void Box2DWorld::CollectEvents() {
       queue_.back().points.clear();
       queue_.back().velocityA = VelocityOf(*pair->a);
       queue_.back().velocityB = VelocityOf(*pair->b);
-      pair->reported = false;
+      tracker_.SetReported(key, *pair, false, pair->reportedTrigger);
     }
     if (touching && !pair->reported) {
       queue(trigger ? EventKind::TRIGGER_ENTER : EventKind::COLLISION_ENTER, key, *pair);
@@ -576,10 +576,9 @@ void Box2DWorld::CollectEvents() {
     }
     if (!touching) tracker_.Erase(key);
   }
-  for (auto& [key, pair] : tracker_.pairs()) {
-    if (pair.reported && pair.reportedTrigger && pair.touching > 0 && pair.enteredStep != stepCount_) {
-      queue(EventKind::TRIGGER_STAY, key, pair);
-    }
+  for (const PairKey& key : tracker_.reportedTriggers()) {
+    const ContactPair* pair = tracker_.Find(key);
+    if (pair && pair->touching > 0 && pair->enteredStep != stepCount_) queue(EventKind::TRIGGER_STAY, key, *pair);
   }
 }
 
@@ -624,8 +623,7 @@ void Box2DWorld::DeliverOne(const PendingEvent& event) {
     if (!pair) return;
     if (enter) {
       if (pair->reported) return;
-      pair->reported = true;
-      pair->reportedTrigger = event.kind == EventKind::TRIGGER_ENTER;
+      tracker_.SetReported(event.key, *pair, true, event.kind == EventKind::TRIGGER_ENTER);
     } else if (!pair->reported) {
       return;
     }
