@@ -7,15 +7,12 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/FrameDriver.h"
-#include "app/Runtime.h"
+#include "BootedGame.h"
 #include "enemies/EnemyManager.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Body.h"
@@ -26,8 +23,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int ROWS = 10;
 constexpr float HERO_X = 30.5f;
 // Apart, the enemies stand this far from each other along a long level.
@@ -35,6 +30,7 @@ constexpr float SPACING = 4;
 constexpr float GROUND_TOP = 2;
 constexpr int ENEMY_LAYER = 10;
 
+using cavekey::bench::BootedGame;
 using cavekey::testing::ArenaMap;
 
 // Crowded, every melee enemy stands within its chase range of the hero (some within
@@ -73,60 +69,32 @@ std::string Arena(int melee, int archers, bool crowded) {
   return map.Text();
 }
 
-void Write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path) << text;
-}
-
 // The shipped game booted on the arena, in play, with a hero who never dies.
 struct ArenaGame {
-  ArenaGame(int melee, int archers, bool crowded) {
-    folder = fs::temp_directory_path() / ("cavekey-bench-enemies-" + std::to_string(melee) + "-" +
-                                          std::to_string(archers) + (crowded ? "-crowded" : "-apart"));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::copy(fs::path(CAVEKEY_SOURCE_DIR) / "content", folder / "content", fs::copy_options::recursive);
-    Write(folder / "content" / "levels" / "level-1.tmj", Arena(melee, archers, crowded));
-    // The restart flag plays the level at once, as after a failure.
-    Write(folder / "save" / "settings.json", R"({"restartClickPref": 1})");
-    cavekey::Options options;
-    options.mode = cavekey::RunMode::HEADLESS;
-    options.contentDir = (folder / "content").string();
-    options.saveDir = (folder / "save").string();
-    options.logFile = (folder / "log.txt").string();
-    options.ads = "none";
-    runtime = std::make_unique<cavekey::Runtime>(options);
-    const auto faults = runtime->Boot();
-    if (!faults.empty()) {
-      error = faults.front();
+  ArenaGame(int melee, int archers, bool crowded)
+      : game("cavekey-bench-enemies-" + std::to_string(melee) + "-" + std::to_string(archers) +
+             (crowded ? "-crowded" : "-apart")) {
+    BootedGame::Write(game.content() / "levels" / "level-1.tmj", Arena(melee, archers, crowded));
+    if (!game.Boot()) {
+      error = game.error();
       return;
     }
     // A crowd at one spot: the enemies' bodies pass through each other instead of piling up.
     platform::Physics::SetLayerCollision(ENEMY_LAYER, ENEMY_LAYER, false);
-    driver = std::make_unique<cavekey::FrameDriver>(*runtime);
-    Frames(2);
+    game.Frames(2);
     // The hero takes every blow and arrow but never dies, so the fight goes on.
-    platform::GameObject* hero = runtime->scene().FindWithTag("Player");
+    platform::GameObject* hero = game.scene().FindWithTag("Player");
     if (!hero) {
       error = "no hero in play";
       return;
     }
     hero->GetComponent<game::CharacterManager>()->playerHealthManager = {};
-    Frames(120);
+    game.Frames(120);
   }
-  ~ArenaGame() {
-    driver.reset();
-    runtime.reset();
-    platform::Physics::ResetLayerCollisions();
-    fs::remove_all(folder);
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) driver->Step(runtime->frameSeconds());
-  }
+  ~ArenaGame() { platform::Physics::ResetLayerCollisions(); }
+  void Frames(int count) { game.Frames(count); }
 
-  fs::path folder;
-  std::unique_ptr<cavekey::Runtime> runtime;
-  std::unique_ptr<cavekey::FrameDriver> driver;
+  BootedGame game;
   std::string error;
 };
 
@@ -137,7 +105,7 @@ void BM_EnemyFrame(benchmark::State& state) {
     return;
   }
   for (auto _ : state) game.Frames(1);
-  state.counters["objects"] = static_cast<double>(game.runtime->scene().objectCount());
+  state.counters["objects"] = static_cast<double>(game.game.scene().objectCount());
 }
 
 // A copy of the game's Box2D world as it stands, body for body, fixture for fixture.
@@ -207,17 +175,17 @@ void BM_RawBox2DEnemyBodies(benchmark::State& state) {
     state.SkipWithError(game.error.c_str());
     return;
   }
-  platform::Box2DWorld* physics = platform::Physics::Of(game.runtime->scene());
+  platform::Box2DWorld* physics = platform::Physics::Of(game.game.scene());
   RawWorld raw(physics->box2d());
   std::vector<Walker> walkers;
-  game.runtime->scene().ForEachObject([&](platform::GameObject& object) {
+  game.game.scene().ForEachObject([&](platform::GameObject& object) {
     const auto* enemy = object.GetComponent<game::EnemyManager>();
     const auto* body = object.GetComponent<platform::Body>();
     if (!enemy || !body || !body->box2dBody() || !enemy->leftPoint || !enemy->rightPoint) return;
     walkers.push_back({raw.copies.at(body->box2dBody()), enemy->leftPoint->position().x,
                        enemy->rightPoint->position().x, enemy->walkSpeed, enemy->canGoForward});
   });
-  const double frame = game.runtime->frameSeconds();
+  const double frame = game.game.runtime().frameSeconds();
   double accumulator = 0;
   for (auto _ : state) {
     accumulator += frame;
