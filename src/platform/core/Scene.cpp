@@ -446,8 +446,9 @@ void Scene::ForEachBehaviour(Hook hook) {
   // The bits are read afresh after every hook: one may wake or stop those after it.
   for (size_t i = NextLive(0, count); i < count; i = NextLive(i + 1, count)) {
     Behaviour* b = behaviours_[i];
-    if (!b || !b->isActiveAndEnabled() || !b->gameObject().attached_) continue;
-    if (EnsureStarted(*b)) hook(*b);
+    if (!b || !b->enabled_ || !b->owner_->activeInHierarchy_ || !b->owner_->attached_) continue;
+    // A started one is live, as just seen; a new one may turn itself off in Start.
+    if (b->started_ || EnsureStarted(*b)) hook(*b);
   }
 }
 
