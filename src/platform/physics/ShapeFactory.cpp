@@ -73,9 +73,13 @@ void ShapeFactory::CreateFixtures(b2Body& host, const std::vector<ColliderShape>
 
 bool ShapeFactory::Repose(b2World& world, const b2Body& host, const std::vector<ColliderShape>& shapes,
                           const Affine2& toHost, const std::vector<b2Fixture*>& fixtures) {
-  std::vector<b2PolygonShape> polygons;
-  std::vector<b2CircleShape> circles;
-  std::vector<b2Shape::Type> kinds;
+  // Every physics step reposes each swung hit box: the lists keep their room between calls.
+  thread_local std::vector<b2PolygonShape> polygons;
+  thread_local std::vector<b2CircleShape> circles;
+  thread_local std::vector<b2Shape::Type> kinds;
+  polygons.clear();
+  circles.clear();
+  kinds.clear();
   BuildShapes(shapes, toHost, [&](const b2Shape& shape) {
     kinds.push_back(shape.GetType());
     if (shape.GetType() == b2Shape::e_polygon) polygons.push_back(static_cast<const b2PolygonShape&>(shape));
@@ -105,9 +109,9 @@ bool ShapeFactory::Repose(b2World& world, const b2Body& host, const std::vector<
 void ShapeFactory::BuildShapes(const std::vector<ColliderShape>& shapes, const Affine2& toHost,
                                const std::function<void(const b2Shape&)>& made) {
   const bool mirrored = toHost.Determinant() < 0;
+  thread_local std::vector<Vec2> mapped;
   for (const ColliderShape& shape : shapes) {
-    std::vector<Vec2> mapped;
-    mapped.reserve(shape.points.size());
+    mapped.clear();
     for (Vec2 p : shape.points) mapped.push_back(toHost.Apply(p));
     switch (shape.kind) {
       case ColliderShape::Kind::CIRCLE: {
