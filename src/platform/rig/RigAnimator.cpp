@@ -215,6 +215,9 @@ void RigAnimator::ApplyPose(const RigPose& pose) const {
   const CharacterRig* figure = Rig();
   if (!figure) return;
   std::array<GameObject*, RIG_BONE_COUNT> bones{};
+  // The flash tints every near part alike and every far part alike.
+  const Color nearTint = Tint(Color{}, pose.flash);
+  const Color farTint = Tint(FAR_SIDE_TINT, pose.flash);
   for (int v = 0; v < 2; ++v) {
     const RigView* view = figure->View(v);
     // Only the faced view shows; the other is posed when the figure turns to it, in the
@@ -232,7 +235,7 @@ void RigAnimator::ApplyPose(const RigPose& pose) const {
       const float rotation = layout.rotation + p.rotation;
       if (t.localRotation() != rotation) t.SetLocalRotation(rotation);
       if (SpriteRenderer* renderer = bones[static_cast<size_t>(i)]->GetComponent<SpriteRenderer>()) {
-        const Color tinted = Tint(layout.farSide ? FAR_SIDE_TINT : Color{}, pose.flash);
+        const Color& tinted = layout.farSide ? farTint : nearTint;
         renderer->color = {tinted.r, tinted.g, tinted.b, renderer->color.a};
       }
     }
