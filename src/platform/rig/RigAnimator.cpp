@@ -219,10 +219,12 @@ void RigAnimator::ApplyPose(const RigPose& pose) const {
   const Color nearTint = Tint(Color{}, pose.flash);
   const Color farTint = Tint(FAR_SIDE_TINT, pose.flash);
   for (int v = 0; v < 2; ++v) {
-    const RigView* view = figure->View(v);
     // Only the faced view shows; the other is posed when the figure turns to it, in the
     // same frame (turns happen before LateUpdate).
-    if (!view || !view->gameObject().activeSelf() || !view->Bones(bones)) continue;
+    const GameObject* shown = (v == 0 ? figure->rightView : figure->leftView).Get();
+    if (!shown || !shown->activeSelf()) continue;
+    const RigView* view = figure->View(v);
+    if (!view || !view->Bones(bones)) continue;
     for (int i = 0; i < RIG_BONE_COUNT; ++i) {
       const auto bone = static_cast<RigBone>(i);
       const BoneLayout& layout = RigSkeleton::Layout(bone);
