@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -37,10 +36,6 @@ class TagField {
   Tag value_;
 };
 
-inline std::string operator+(const std::string& left, const TagField& right) { return left + right.text(); }
-inline std::string operator+(const char* left, const TagField& right) { return left + right.text(); }
-inline std::string operator+(const TagField& left, const std::string& right) { return left.text() + right; }
-inline std::string operator+(const TagField& left, const char* right) { return left.text() + right; }
-inline std::ostream& operator<<(std::ostream& out, const TagField& tag) { return out << tag.text(); }
+// Joined to texts and printed through Tag's operators.
 
 }  // namespace platform

@@ -298,6 +298,15 @@ void Box2DWorld::AddCollider(Collider& collider) {
   AttachFixtures(collider);
 }
 
+void Box2DWorld::RememberPose(Collider& c, const Affine2& frame) {
+  c.poseKey_[0] = frame.a;
+  c.poseKey_[1] = frame.b;
+  c.poseKey_[2] = frame.c;
+  c.poseKey_[3] = frame.d;
+  c.poseKey_[4] = frame.tx;
+  c.poseKey_[5] = frame.ty;
+}
+
 void Box2DWorld::AttachFixtures(Collider& c) {
   const Transform& t = c.transform();
   if (c.OwnsStaticBody()) {
@@ -315,12 +324,7 @@ void Box2DWorld::AttachFixtures(Collider& c) {
     c.host_ = c.body_ ? c.body_->body_ : staticBody_;
   }
   const Affine2 frame = FrameOf(c, *c.host_, OnOwnFrame(c, c.body_, c.ownBody_ != nullptr));
-  c.poseKey_[0] = frame.a;
-  c.poseKey_[1] = frame.b;
-  c.poseKey_[2] = frame.c;
-  c.poseKey_[3] = frame.d;
-  c.poseKey_[4] = frame.tx;
-  c.poseKey_[5] = frame.ty;
+  RememberPose(c, frame);
   c.seenVersion_ = t.version();
   c.appliedLayer_ = LayerOf(c.gameObject());
 
@@ -504,12 +508,7 @@ bool Box2DWorld::HomeChanged(Collider& c) const {
 bool Box2DWorld::Repose(Collider& c, const Affine2& frame) {
   if (!c.isTrigger_ || !c.body_ || c.fixtures_.empty()) return false;
   if (!ShapeFactory::Repose(*world_, *c.host_, c.LocalShapes(), frame, c.fixtures_)) return false;
-  c.poseKey_[0] = frame.a;
-  c.poseKey_[1] = frame.b;
-  c.poseKey_[2] = frame.c;
-  c.poseKey_[3] = frame.d;
-  c.poseKey_[4] = frame.tx;
-  c.poseKey_[5] = frame.ty;
+  RememberPose(c, frame);
   // The shapes count towards the body's mass and centre, as when they were made.
   c.body_->ApplyMass();
   c.body_->WakeUp();

@@ -89,6 +89,8 @@ class Box2DWorld : public PhysicsWorld {
   Body* NearestBody(const Collider& collider) const;
   bool HomeChanged(Collider& collider) const;
   bool Repose(Collider& collider, const Affine2& frame);
+  // The pose the collider's fixtures were made or moved for.
+  static void RememberPose(Collider& collider, const Affine2& frame);
   void WakeOverlapping(const Collider& collider);
   void RefreshFilter(Collider& collider);
   void RefreshFilters();
