@@ -32,10 +32,17 @@ install: build
 test: build
 	cd build/release && ctest $(CTEST_ARGS)
 
+# Under the sanitizers: every test but the level replays, then the replays whose names
+# match SANITIZE_REPLAYS (the first and the last level; `make sanitize SANITIZE_REPLAYS=.`
+# plays them all, as `make test` always does).
+REPLAY_COUNT := $(words $(wildcard tests/replays/level-*.txt))
+SANITIZE_REPLAYS ?= /Level(1|$(REPLAY_COUNT))$$
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 sanitize: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest $(CTEST_ARGS)
+	cd build/asan && $(SANITIZER_ENV) ctest $(CTEST_ARGS) -LE replay
+	cd build/asan && $(SANITIZER_ENV) ctest $(CTEST_ARGS) -L replay -R '$(SANITIZE_REPLAYS)'
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
@@ -73,7 +80,7 @@ web-serve: web
 
 web-test: web
 	cmake --build --preset release -j $(JOBS) --target cavekey
-	node --test web/test/game.test.js
+	node --test web/test/*.test.js
 
 clean:
 	rm -rf build

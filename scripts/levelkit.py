@@ -53,6 +53,7 @@ class Level:
         self.heights = []
         self.platforms = []  # (first column, last column, top y)
         self.objects = []
+        self.covers = []  # (layer name, {(column, row from the bottom): tile})
 
     # --- ground ---
     def ground(self, runs):
@@ -151,9 +152,11 @@ class Level:
         return self.point("StartPosition", column + 0.5, self.top(column), "StartPosition")
 
     def side_walls(self):
+        # From well under the map to well over it, however tall the level is.
+        height = max(40, self.rows + 26)
         for x, name in ((-WALL_TILES, "LeftWall"), (self.columns, "RightWall")):
-            self.box("SideWall", x, -14, WALL_TILES, 40, name,
-                     properties=[prop("BoxCollider.size", f"[{WALL_TILES}, 40]")])
+            self.box("SideWall", x, -14, WALL_TILES, height, name,
+                     properties=[prop("BoxCollider.size", f"[{WALL_TILES}, {height}]")])
 
     def crate(self, column):
         return self.tile_object("Crate", column)
@@ -225,6 +228,33 @@ class Level:
             ref("leftObject", ends[0]), ref("rightObject", ends[1]), prop("canGoForward", forward),
             prop("walkSpeed", float(speed))])
 
+    def lift_platform(self, x, low, high, name="Lift", speed=2.0, up=True):
+        """A 3-wide platform centred on x whose top shuttles between y = low and y = high
+        (it starts at the low end; the markers sit where its centre turns)."""
+        ends = [self.marker(f"{name}{side}", x, y - 0.25) for y, side in ((low, "Bottom"), (high, "Top"))]
+        return self.box("MovingPlatform", x - 1.5, low - 0.5, 3, 0.5, name, properties=[
+            ref("leftObject", ends[0]), ref("rightObject", ends[1]), prop("canGoForward", up),
+            prop("walkSpeed", float(speed)), prop("vertical", True)])
+
+    def checkpoint(self, column, name=""):
+        """A checkpoint flag standing on the ground of a column."""
+        return self.point("Checkpoint", column + 0.5, self.top(column), name or f"Checkpoint{column}")
+
+    def secret(self, first, last, bottom, top, name="Secret"):
+        """A hidden room over columns first..last from y = bottom up to y = top: a layer of
+        earth with a grass top (not solid, drawn in front) that fades when the hero walks in.
+        The ground layer must leave the room open."""
+        cells = {}
+        for column in range(first, last + 1):
+            for row in range(bottom, top):
+                edge = column == first and EARTH_LEFT or column == last and EARTH_RIGHT or EARTH
+                cells[(column, row)] = edge
+            cells[(column, top - 1)] = GRASS_LEFT if column == first else GRASS_RIGHT if column == last else GRASS_MID
+        layer = f"{name}Cover"
+        self.covers.append((layer, cells))
+        return self.box("Secret", first, bottom, last - first + 1, top - bottom, name,
+                        properties=[prop("cover", layer)])
+
     def kill_zones(self):
         """A kill zone at the bottom of every pit, so a fall fails the level."""
         for first, last in self.pits():
@@ -235,7 +265,8 @@ class Level:
         if self.look:
             self.point("Backdrop", 0.5, self.rows - 0.5, "Backdrop", properties=[prop("look", self.look)])
 
-    def write(self):
+    def write(self, out=None):
+        """Writes content/levels/<stem>.tmj, or the file `out` (a test's map)."""
         self.side_walls()
         self.kill_zones()
         self.backdrop()
@@ -261,13 +292,23 @@ class Level:
             "version": "1.8",
             "width": self.columns,
         }
+        for index, (name, cover) in enumerate(self.covers):
+            data = [0] * (self.columns * self.rows)
+            for (column, row), tile in cover.items():
+                data[(self.rows - 1 - row) * self.columns + column] = FIRST_GID + tile
+            level["layers"].insert(1 + index, {
+                "data": data, "height": self.rows, "id": 3 + index, "name": name, "opacity": 1,
+                "properties": [prop("solid", False)], "type": "tilelayer", "visible": True,
+                "width": self.columns, "x": 0, "y": 0})
+            level["nextlayerid"] = 4 + index
         cells = self.tiles()
         # Tiled's own layout: one map row per line.
         rows = ",\n    ".join(",".join(str(g) for g in cells[r * self.columns:(r + 1) * self.columns])
                                for r in range(self.rows))
         text = json.dumps(level, indent=1).replace('"GROUND_DATA"', "[\n    " + rows + "\n   ]")
-        out = ROOT / "content" / "levels" / f"{self.stem}.tmj"
+        out = pathlib.Path(out) if out else ROOT / "content" / "levels" / f"{self.stem}.tmj"
         out.write_text(text + "\n")
         coins = sum(o["type"] == "Coin" for o in self.objects)
         crates = sum(o["type"] == "Crate" for o in self.objects)
-        print(f"wrote {out.relative_to(ROOT)}: {self.columns}x{self.rows}, {coins} coins, {crates} crates")
+        shown = out.relative_to(ROOT) if out.is_relative_to(ROOT) else out
+        print(f"wrote {shown}: {self.columns}x{self.rows}, {coins} coins, {crates} crates")

@@ -2,6 +2,7 @@
 
 #include "flow/AdsManager.h"
 #include "flow/CharacterSelectController.h"
+#include "flow/FailurePanelController.h"
 #include "flow/GameManager.h"
 #include "flow/GameMusic.h"
 #include "flow/PauseOnFocusLoss.h"
@@ -17,6 +18,7 @@ void RegisterFlowTypes(platform::TypeRegistry& registry) {
   registry.Add<CharacterSelectController>("CharacterSelectController");
   registry.Add<PauseOnFocusLoss>("PauseOnFocusLoss");
   registry.Add<WinPanelController>("WinPanelController");
+  registry.Add<FailurePanelController>("FailurePanelController");
   registry.Add<GameMusic>("GameMusic");
   registry.Add<SettingsPanelController>("SettingsPanelController");
 }

@@ -7,6 +7,7 @@
 #include "flow/Constants.h"
 #include "flow/HeroController.h"
 #include "flow/LaunchLevel.h"
+#include "flow/LevelCheckpoints.h"
 #include "flow/LevelRulesCheck.h"
 #include "flow/PlayerNames.h"
 #include "flow/SoundNames.h"
@@ -162,6 +163,7 @@ void GameManager::ClickOnPlay() {
   gameState = GameState::PLAYING;
   // In this same call, so the level's objects find the tagged hero when they start.
   ShowCharacter(Stored(Constants::SELECTED_HERO_PREF));
+  TellLevelStarted();
 }
 
 void GameManager::StartLoadingRoutine() {
@@ -204,6 +206,7 @@ void GameManager::LevelWin() {
   Show(levelWinPanel, true);
   Show(player, false);
   if (GameObject* level = LevelAt(currentLevel)) level->SetActive(false);
+  if (LevelCheckpoints* checkpoints = Checkpoints()) checkpoints->LevelWon();
   platform::Audio::PlayInterface(scene(), SoundNames::WIN);
 }
 
@@ -231,6 +234,7 @@ void GameManager::NextLevel() {
   Show(levelWinPanel, false);
   gameState = GameState::PLAYING;
   Store(Constants::CURRENT_LEVEL_PREF, currentLevel);
+  TellLevelStarted();
   if (LaunchLevel* launch = scene().services().Get<LaunchLevel>(); launch && launch->index >= 0) {
     launch->index = currentLevel;
   }
@@ -322,6 +326,11 @@ void GameManager::IncrementCoinCounter() {
   SetText(coinCounterText, std::to_string(coinCounter));
 }
 
+void GameManager::SetCoinCount(int coins) {
+  coinCounter = coins;
+  SetText(coinCounterText, std::to_string(coinCounter));
+}
+
 void GameManager::ChangeCoinText() { SetText(coinCounterText, std::to_string(Stored(Constants::COIN_COUNTER_PREF))); }
 
 void GameManager::ShowNoKeyDialog() {
@@ -404,15 +413,29 @@ GameObject* GameManager::LevelAt(int index) const {
 // A start marker stands on the ground, so the hero's feet go there rather than its
 // middle: it starts standing, not sunk into the ground and popping out of it.
 void GameManager::PlaceOnStart(GameObject& hero, int level) const {
-  const platform::Transform* start = StartAt(level);
-  if (!start) return;
-  platform::Vec3 position = start->position();
+  if (const platform::Transform* start = StartAt(level)) PlaceOn(hero, *start);
+}
+
+void GameManager::PlaceHeroAt(const platform::Transform& spot) {
+  if (GameObject* hero = player.Get()) PlaceOn(*hero, spot);
+}
+
+void GameManager::PlaceOn(GameObject& hero, const platform::Transform& spot) {
+  platform::Vec3 position = spot.position();
   const auto* controller = hero.GetComponent<HeroController>();
   if (const platform::Transform* feet = controller ? controller->Feet() : nullptr) {
     position.y -= feet->position().y - hero.transform().position().y;
   }
   hero.transform().SetPosition(position);
 }
+
+void GameManager::TellLevelStarted() {
+  GameObject* level = LevelAt(currentLevel);
+  LevelCheckpoints* checkpoints = Checkpoints();
+  if (level && checkpoints) checkpoints->LevelStarted(currentLevel, *level);
+}
+
+LevelCheckpoints* GameManager::Checkpoints() const { return gameObject().GetComponent<LevelCheckpoints>(); }
 
 platform::Transform* GameManager::StartAt(int index) const {
   if (index < 0 || index >= static_cast<int>(startingPositionsList.size())) return nullptr;

@@ -23,6 +23,7 @@ struct Sprite;
 namespace game {
 
 class HeroController;
+class LevelCheckpoints;
 
 // Runs the game from the start panel to the end of each level: the state, the panels,
 // the one active level, the loading bar, pause, win, failure, restart and exit, the
@@ -76,6 +77,10 @@ class GameManager : public platform::Behaviour {
   void GetSelectedPlayer();
   void ChangeCharacter(int character);
   void IncrementCoinCounter();
+  // The coins of the level so far, as a Continue brings them back.
+  void SetCoinCount(int coins);
+  // Stands the hero's feet on the spot (a start, a checkpoint).
+  void PlaceHeroAt(const platform::Transform& spot);
   void ChangeCoinText();
   void ShowNoKeyDialog();
 
@@ -111,8 +116,11 @@ class GameManager : public platform::Behaviour {
   void ClearHeroKey();
 
   platform::GameObject* LevelAt(int index) const;
+  void TellLevelStarted();
+  LevelCheckpoints* Checkpoints() const;
   platform::Transform* StartAt(int index) const;
   void PlaceOnStart(platform::GameObject& hero, int level) const;
+  static void PlaceOn(platform::GameObject& hero, const platform::Transform& spot);
   int ReadStoredLevel();
   bool TakeLaunchLevel();
   static void Show(const platform::Ref<platform::GameObject>& object, bool visible);

@@ -33,6 +33,8 @@ class SoundNames {
   static constexpr const char* CAVE_DOOR_OPEN = "cave_door_open";
   static constexpr const char* HEALTH_PICKUP = "health_pickup";
   static constexpr const char* BOW_PICKUP = "bow_pickup";
+  static constexpr const char* CHECKPOINT = "checkpoint";
+  static constexpr const char* SECRET = "secret";
   // The game flow and the menus.
   static constexpr const char* WIN = "win";
   static constexpr const char* FAILURE = "failure";
@@ -42,11 +44,11 @@ class SoundNames {
   static constexpr const char* MUSIC_MENU = "music_menu";
   static constexpr std::array<const char*, 2> LEVEL_THEMES = {"music_level", "music_cave"};
 
-  static constexpr std::array<const char*, 28> ALL = {
-      FOOTSTEP,   JUMP,       LAND,       SWORD_SWING, BOW_SHOT,       HERO_HURT,       HERO_DEATH,
-      SWORD_HIT,  ARROW_HIT,  ENEMY_HURT, ENEMY_DEATH, CRATE_BREAK,    COIN_BURST,      COIN_PICKUP,
-      CHEST_OPEN, KEY_PICKUP, LEVER,      DOOR_RISE,   CAVE_DOOR_OPEN, HEALTH_PICKUP,   BOW_PICKUP,
-      WIN,        FAILURE,    UI_FOCUS,   UI_PRESS,    MUSIC_MENU,     LEVEL_THEMES[0], LEVEL_THEMES[1]};
+  static constexpr std::array<const char*, 30> ALL = {
+      FOOTSTEP,  JUMP,       LAND,           SWORD_SWING,   BOW_SHOT,        HERO_HURT,      HERO_DEATH, SWORD_HIT,
+      ARROW_HIT, ENEMY_HURT, ENEMY_DEATH,    CRATE_BREAK,   COIN_BURST,      COIN_PICKUP,    CHEST_OPEN, KEY_PICKUP,
+      LEVER,     DOOR_RISE,  CAVE_DOOR_OPEN, HEALTH_PICKUP, BOW_PICKUP,      CHECKPOINT,     SECRET,     WIN,
+      FAILURE,   UI_FOCUS,   UI_PRESS,       MUSIC_MENU,    LEVEL_THEMES[0], LEVEL_THEMES[1]};
 };
 
 }  // namespace game

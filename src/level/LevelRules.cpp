@@ -40,12 +40,14 @@ void ExactlyOne(const GameObject& level, Validator& validator, size_t count, con
   if (count != 1) validator.Fault(level, "", "has " + std::to_string(count) + " " + what + "; a level needs one");
 }
 
-// Both ends set, the left one left of the right one.
+// Both ends set, the left one left of the right one (below it, for a platform that goes up
+// and down: the platform's own check names that).
 void CheckEnds(const platform::Component& where, Validator& validator, const platform::Transform* left,
-               const platform::Transform* right, const std::string& leftName, const std::string& rightName) {
+               const platform::Transform* right, const std::string& leftName, const std::string& rightName,
+               bool vertical = false) {
   if (!left) validator.Fault(where, leftName, "is not set");
   if (!right) validator.Fault(where, rightName, "is not set");
-  if (left && right && left->position().x >= right->position().x) {
+  if (left && right && !vertical && left->position().x >= right->position().x) {
     validator.Fault(where, leftName, "must lie left of " + rightName);
   }
 }
@@ -94,7 +96,7 @@ void LevelRules::Check(const GameObject& level, Validator& validator) const {
   }
   for (const MovingPlatformController* platform : Placed<MovingPlatformController>(level)) {
     CheckEnds(*platform, validator, platform->leftObject.Get(), platform->rightObject.Get(), "leftObject",
-              "rightObject");
+              "rightObject", platform->vertical);
   }
   for (const LeverController* lever : Placed<LeverController>(level)) {
     if (!lever->assosicatedDoor.Get()) validator.Fault(*lever, "assosicatedDoor", "is not set");

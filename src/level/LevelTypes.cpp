@@ -1,6 +1,8 @@
 #include "level/LevelTypes.h"
 
 #include "level/CaveDoorController.h"
+#include "level/CheckpointController.h"
+#include "level/CheckpointKeeper.h"
 #include "level/ChestController.h"
 #include "level/CoinController.h"
 #include "level/CoinGenerator.h"
@@ -11,9 +13,11 @@
 #include "level/KillZoneController.h"
 #include "level/LeverController.h"
 #include "level/MovingPlatformController.h"
+#include "level/PlatformRail.h"
 #include "level/ObstacleController.h"
 #include "level/ObstacleRotate.h"
 #include "level/PlayerEnterPointController.h"
+#include "level/SecretController.h"
 #include "level/SpikesController.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -26,6 +30,9 @@ void RegisterLevelTypes(platform::TypeRegistry& registry) {
   registry.Add<CoinController>("CoinController");
   registry.Add<ChestController>("ChestController");
   registry.Add<KeyController>("KeyController");
+  registry.Add<CheckpointController>("CheckpointController");
+  registry.Add<CheckpointKeeper>("CheckpointKeeper");
+  registry.Add<SecretController>("SecretController");
   registry.Add<CaveDoorController>("CaveDoorController");
   registry.Add<PlayerEnterPointController>("PlayerEnterPointController");
   // Levers and doors, hazards, moving platforms.
@@ -36,6 +43,7 @@ void RegisterLevelTypes(platform::TypeRegistry& registry) {
   registry.Add<KillZoneController>("KillZoneController");
   registry.Add<ObstacleRotate>("ObstacleRotate");
   registry.Add<MovingPlatformController>("MovingPlatformController");
+  registry.Add<PlatformRail>("PlatformRail");
   // Signs that teach the controls.
   registry.Add<ControlSign>("ControlSign");
 }

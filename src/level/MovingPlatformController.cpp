@@ -22,6 +22,7 @@ void MovingPlatformController::Describe(platform::TypeBuilder<MovingPlatformCont
   t.Field("rightObject", &C::rightObject);
   t.Field("canGoForward", &C::canGoForward);
   t.Field("walkSpeed", &C::walkSpeed);
+  t.Field("vertical", &C::vertical);
 }
 
 void MovingPlatformController::Validate(platform::Validator& validator) const {
@@ -33,23 +34,30 @@ void MovingPlatformController::Validate(platform::Validator& validator) const {
   if (right && (right == &transform() || right->IsChildOf(transform()))) {
     validator.Fault(*this, "rightObject", "the marker moves with the platform, so it never turns");
   }
-  if (left && right && !(left->position().x < right->position().x)) {
-    validator.Fault(*this, "rightObject", "must stand to the right of leftObject");
+  if (left && right && !(Along(*left) < Along(*right))) {
+    validator.Fault(*this, "rightObject",
+                    vertical ? "must stand above leftObject" : "must stand to the right of leftObject");
   }
 }
 
 void MovingPlatformController::Update() {
-  const float x = transform().position().x;
-  if (canGoForward && rightObject && x >= rightObject->position().x) {
+  const float at = Along(transform());
+  if (canGoForward && rightObject && at >= Along(*rightObject)) {
     canGoForward = false;
-  } else if (!canGoForward && leftObject && x <= leftObject->position().x) {
+  } else if (!canGoForward && leftObject && at <= Along(*leftObject)) {
     canGoForward = true;
   }
 }
 
 void MovingPlatformController::FixedUpdate() {
-  const float step = walkSpeed * time().deltaTime;
-  transform().Translate({canGoForward ? step : -step, 0, 0});
+  const float step = (canGoForward ? 1.0f : -1.0f) * walkSpeed * time().deltaTime;
+  if (vertical) {
+    // Along the world's up, whatever way the platform is turned.
+    const platform::Vec3 at = transform().position();
+    transform().SetPosition({at.x, at.y + step, at.z});
+  } else {
+    transform().Translate({step, 0, 0});
+  }
 }
 
 void MovingPlatformController::OnCollisionEnter(platform::Collision& collision) {

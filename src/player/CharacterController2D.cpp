@@ -19,6 +19,7 @@ void CharacterController2D::Describe(platform::TypeBuilder<CharacterController2D
   t.Field("m_MovementSmoothing", &CharacterController2D::m_MovementSmoothing);
   t.Field("m_AirControl", &CharacterController2D::m_AirControl);
   t.Field("m_WhatIsGround", &CharacterController2D::m_WhatIsGround);
+  t.Field("m_MaxFallSpeed", &CharacterController2D::m_MaxFallSpeed);
   t.Field("m_GroundCheck", &CharacterController2D::m_GroundCheck);
   t.ReadOnly<float>("k_GroundedRadius", [](const CharacterController2D&) { return k_GroundedRadius; });
   t.Private("m_Grounded", &CharacterController2D::m_Grounded);
@@ -37,6 +38,7 @@ void CharacterController2D::Awake() {
 }
 
 void CharacterController2D::FixedUpdate() {
+  LimitFall();
   const bool wasGrounded = m_Grounded;
   m_Grounded = false;
   if (!m_GroundCheck) return;
@@ -50,6 +52,13 @@ void CharacterController2D::FixedUpdate() {
     if (!wasGrounded && OnLandEvent) OnLandEvent->Invoke();
   }
   SoundLanding();
+}
+
+void CharacterController2D::LimitFall() {
+  platform::Body* body = m_Body.Get();
+  if (!body || !(m_MaxFallSpeed > 0)) return;
+  const Vec2 v = body->velocity();
+  if (v.y < -m_MaxFallSpeed) body->SetVelocity({v.x, -m_MaxFallSpeed});
 }
 
 void CharacterController2D::SoundLanding() {

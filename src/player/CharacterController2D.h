@@ -35,6 +35,9 @@ class CharacterController2D : public platform::Behaviour {
   float m_MovementSmoothing = 0.05f;
   bool m_AirControl = false;
   int32_t m_WhatIsGround = 0;
+  // The fastest the body falls, units per second (0: no limit), so a long drop stays a
+  // fall the camera can show ahead of it.
+  float m_MaxFallSpeed = 0;
   platform::Ref<platform::Transform> m_GroundCheck;
   std::optional<VoidEvent> OnLandEvent;
   std::optional<BoolEvent> OnCrouchEvent;
@@ -56,6 +59,7 @@ class CharacterController2D : public platform::Behaviour {
   bool m_wasCrouching = false;
   float m_AirTime = 0;
   void SoundLanding();
+  void LimitFall();
 };
 
 }  // namespace game

@@ -277,9 +277,7 @@ void CharacterManager::OnTriggerEnter(platform::Collider& other) {
   // physics step; whatever was taken through one of them is on its way out.
   if (touched.destroyRequested()) return;
   if (touched.CompareTag(Constants::COIN_TAG)) {
-    scene().Destroy(touched);
-    Sound(SoundNames::COIN_PICKUP);
-    if (gameManager) gameManager->IncrementCoinCounter();
+    TakeCoin(other);
   } else if (touched.CompareTag(Constants::HEALTH_POWER_TAG)) {
     if (playerHealthManager) playerHealthManager->TriggerWithHealthPower();
     scene().Destroy(touched);
@@ -288,6 +286,21 @@ void CharacterManager::OnTriggerEnter(platform::Collider& other) {
     scene().Destroy(touched);
     ReduceHealth(ARROW_HIT);
   }
+}
+
+// A coin still solid (its first second) is taken by nothing, body or sword. The sword's
+// trigger met it while it was solid and hears no new enter when it turns collectable, so a
+// blade still lying in it takes it on the next step.
+void CharacterManager::OnTriggerStay(platform::Collider& other) {
+  if (isDead_ || other.gameObject().destroyRequested()) return;
+  if (other.gameObject().CompareTag(Constants::COIN_TAG)) TakeCoin(other);
+}
+
+void CharacterManager::TakeCoin(platform::Collider& coin) {
+  if (!coin.isTrigger()) return;
+  scene().Destroy(coin.gameObject());
+  Sound(SoundNames::COIN_PICKUP);
+  if (gameManager) gameManager->IncrementCoinCounter();
 }
 
 void CharacterManager::OnCollisionEnter(platform::Collision& collision) {

@@ -80,9 +80,11 @@ class CharacterManager : public platform::Behaviour, public HeroController {
   void Update() override;
   void FixedUpdate() override;
   void OnTriggerEnter(platform::Collider& other) override;
+  void OnTriggerStay(platform::Collider& other) override;
   void OnCollisionEnter(platform::Collision& collision) override;
 
  private:
+  void TakeCoin(platform::Collider& coin);
   bool Playing() const;
   void ReadHorizontal();
   void ProbeGround();

@@ -43,7 +43,8 @@ struct SmallLevel {
     map.Point("Enemy", "Enemy", 17.5f, 2.8f, json::array({Ref("leftPoint", leftId), Ref("rightPoint", rightId)}));
   }
   // A rectangle in tiles, (x, y) its lower-left corner; Tiled counts y down.
-  void Box(const std::string& type, float x, float y, float width, float height) {
+  void Box(const std::string& type, float x, float y, float width, float height,
+           const json& properties = json::array()) {
     boxes.push_back({{"id", 100 + static_cast<int>(boxes.size())},
                      {"name", type},
                      {"type", type},
@@ -52,8 +53,11 @@ struct SmallLevel {
                      {"x", x * 64},
                      {"y", (10 - y - height) * 64},
                      {"width", width * 64},
-                     {"height", height * 64}});
+                     {"height", height * 64},
+                     {"properties", properties}});
   }
+  // A secret over columns 12-14 whose cover is the named object.
+  void Secret(const json& properties) { Box("Secret", 12, 2, 3, 3, properties); }
   // The map with the key hidden, as a chest wants it.
   std::string Text() const {
     json m = json::parse(map.Text());
@@ -107,7 +111,45 @@ INSTANTIATE_TEST_SUITE_P(
                  "leftPoint\": must lie left of rightPoint"},
         RuleCase{"PatrolEndMissing", [](SmallLevel& l) { l.Enemy(l.left, 0); }, "rightPoint\": is not set"},
         RuleCase{"CoinInTheGround", [](SmallLevel& l) { l.map.Point("Coin", "Buried", 6.5f, 1.5f); },
-                 "stands inside solid ground"}),
+                 "stands inside solid ground"},
+        RuleCase{"SecretWithoutCover", [](SmallLevel& l) { l.Secret(json::array()); },
+                 "object \"/Levels/level-1/Secret\": field \"SecretController.cover\": reference is not set"},
+        RuleCase{"SecretCoverDrawsNothing",
+                 [](SmallLevel& l) {
+                   l.map.Point("", "Spot", 13.5f, 3);
+                   l.Secret(json::array({ArenaMap::Property("cover", "string", "Spot")}));
+                 },
+                 "\"/Levels/level-1/Secret\": field \"SecretController.cover\": draws nothing"},
+        RuleCase{"SecretCoverIsItself",
+                 [](SmallLevel& l) { l.Secret(json::array({ArenaMap::Property("cover", "string", "Secret/Hint")})); },
+                 "\"SecretController.cover\": must be the layer in front of the place"},
+        RuleCase{"SecretFadesBackwards",
+                 [](SmallLevel& l) {
+                   l.Secret(json::array({ArenaMap::Property("cover", "string", "Ground"),
+                                         ArenaMap::Property("fadeSeconds", "float", -1)}));
+                 },
+                 "\"SecretController.fadeSeconds\": must not be negative"},
+        RuleCase{"CheckpointFlagElsewhere",
+                 [](SmallLevel& l) {
+                   l.map.Point("Checkpoint", "Flag", 8.5f, 2,
+                               json::array({ArenaMap::Property("flagAnimation", "string", "Key")}));
+                 },
+                 "\"/Levels/level-1/Flag\": field \"CheckpointController.flagAnimation\": must be on the checkpoint"},
+        RuleCase{"CheckpointEffectShownAtStart",
+                 [](SmallLevel& l) {
+                   const int spot = l.map.Point("", "Spot", 8.5f, 4);
+                   l.map.Point("Checkpoint", "Flag", 8.5f, 2, json::array({Ref("raiseEffect", spot)}));
+                 },
+                 "\"CheckpointController.raiseEffect\": starts shown"},
+        RuleCase{"LiftMarkersSwapped",
+                 [](SmallLevel& l) {
+                   const int low = l.map.Point("", "Low", 24.5f, 3);
+                   const int high = l.map.Point("", "High", 24.5f, 8);
+                   l.Box("MovingPlatform", 23, 2.5f, 3, 0.5f,
+                         json::array({Ref("leftObject", high), Ref("rightObject", low),
+                                      ArenaMap::Property("vertical", "bool", true)}));
+                 },
+                 "\"MovingPlatformController.rightObject\": must stand above leftObject"}),
     [](const ::testing::TestParamInfo<RuleCase>& param) { return std::string(param.param.name); });
 
 // The hero walks right into a kill zone lying on the ground: its box is the rectangle, and

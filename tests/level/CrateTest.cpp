@@ -205,6 +205,56 @@ TEST_F(Crates, ACoinIsSolidForASecondThenFrozenAndCollectable) {
   EXPECT_EQ(world.CountActive("Coin"), 0);
 }
 
+// Nothing takes a coin in its first second, neither the hero's body nor the sword's
+// trigger (which used to take a hanging coin within a third of a second); after it, the
+// one that touches it takes it, once. A crate's coin is a thrown, dynamic one, stopped
+// here where the hero meets it.
+TEST_F(Crates, NoBodyOrBladeTakesACoinInItsFirstSecondAfterItBothDoOnce) {
+  struct Case {
+    const char* what;
+    bool hanging;
+    bool blade;  // the coin lies in the sword's box, beyond the body; else the hero walks into it
+  };
+  const Case cases[] = {
+      {"hanging, body", true, false},
+      {"hanging, sword", true, true},
+      {"from a crate, body", false, false},
+      {"from a crate, sword", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelWorld w;
+    w.AddHero(-5);
+    w.Play();
+    w.Steps(2);
+    auto& blade = w.rightWeapon->AddComponent<platform::BoxCollider>();
+    blade.SetSize({1.2f, 0.6f});
+    blade.SetTrigger(true);
+    w.Steps(1);
+    const platform::Vec2 at =
+        c.blade ? w.rightWeapon->transform().TransformPoint({0.5f, 0, 0}).xy() : platform::Vec2{-3.7f, 0.9f};
+    GameObject& coin = w.AddCoin(at, c.hanging);
+    const platform::Ref<GameObject> alive(coin);
+    w.Steps(1);
+    coin.GetComponent<platform::Body>()->SetVelocity({0, 0});
+    if (c.blade) {
+      w.Steps(45);
+    } else {
+      w.Walk(45);
+    }
+    EXPECT_TRUE(alive) << "a solid coin is taken by nothing";
+    EXPECT_EQ(w.manager->coinCount(), 0);
+    if (c.blade) {
+      w.Steps(10);
+    } else {
+      w.Walk(10);
+    }
+    EXPECT_FALSE(alive);
+    w.Steps(10);
+    EXPECT_EQ(w.manager->coinCount(), 1);
+  }
+}
+
 TEST_F(Crates, AHangingCoinIsNotThrown) {
   GameObject& coin = world.AddCoin({2, 3}, true);
   world.Steps(10);

@@ -4,10 +4,15 @@
 #include <string>
 
 #include "level/MovingPlatformController.h"
+#include "level/PlatformRail.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "player/HeroWorld.h"
+#include "support/TestScene.h"
 
 namespace {
 
@@ -174,6 +179,50 @@ TEST(MovingPlatform, OnlyTheHeroIsCarried) {
     EXPECT_EQ(carried, std::string(tag) == "Player");
     w.mover->OnCollisionExit(contact);
     EXPECT_EQ(thing.transform().parent(), nullptr);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The rail leaves the platform when it starts and spans its whole travel (the markers
+// plus the overhang at each end), along x or, turned, along y; the platform moves on it.
+TEST(PlatformRail, SpansThePlatformsTravelAndStaysPut) {
+  for (const bool vertical : {false, true}) {
+    SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+    cavekey::testing::TestScene ts;
+    platform::Physics::Install(ts.scene());
+    ts.scene().BeginBuild();
+    GameObject& level = ts.Object("Level");
+    GameObject& low = ts.Object("Low", &level);
+    low.transform().SetPosition(vertical ? platform::Vec3{0, 1, 0} : platform::Vec3{-4, 2, 0});
+    GameObject& high = ts.Object("High", &level);
+    high.transform().SetPosition(vertical ? platform::Vec3{0, 9, 0} : platform::Vec3{4, 2, 0});
+    GameObject& lift = ts.Object("Lift", &level);
+    lift.transform().SetPosition(vertical ? platform::Vec3{0, 1, 0} : platform::Vec3{-4, 2, 0});
+    lift.AddComponent<platform::Body>().SetKinematic(true);
+    auto& mover = lift.AddComponent<game::MovingPlatformController>();
+    mover.leftObject = Ref<platform::Transform>(low.transform());
+    mover.rightObject = Ref<platform::Transform>(high.transform());
+    mover.vertical = vertical;
+    mover.canGoForward = true;
+    mover.walkSpeed = 2;
+    platform::Sprite beam;
+    beam.name = "beam";
+    beam.worldSize = {1, 0.2f};
+    GameObject& railObject = ts.Object("Rail", &lift);
+    railObject.AddComponent<platform::SpriteRenderer>().SetSprite(&beam);
+    railObject.AddComponent<game::PlatformRail>().platform = Ref<game::MovingPlatformController>(mover);
+    ts.scene().EndBuild();
+    ts.Frames(1);
+    EXPECT_EQ(railObject.transform().parent(), &level.transform());
+    EXPECT_NEAR(railObject.transform().localScale().x, 8 + 2 * 1.5f, 1e-4);
+    EXPECT_NEAR(railObject.transform().rotation(), vertical ? 90 : 0, 1e-4);
+    const platform::Vec3 at = railObject.transform().position();
+    EXPECT_NEAR(vertical ? at.y : at.x, vertical ? 5 : 0, 1e-4);
+    ts.Frames(60);
+    EXPECT_EQ(railObject.transform().position(), at) << "the platform moved, the rail did not";
   }
 }
 

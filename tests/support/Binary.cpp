@@ -53,10 +53,12 @@ RunResult RunProgram(const std::vector<std::string>& words, const std::string& e
 
 fs::path ShippedContent() { return fs::path(CAVEKEY_SOURCE_DIR) / "content"; }
 
-fs::path CopyShowcaseContent(const fs::path& to) {
+fs::path CopyShowcaseContent(const fs::path& to) { return CopyContentWithMap(to, "showcase.tmj"); }
+
+fs::path CopyContentWithMap(const fs::path& to, const std::string& map) {
   fs::remove_all(to);
   fs::copy(ShippedContent(), to, fs::copy_options::recursive);
-  fs::copy_file(fs::path(CAVEKEY_SOURCE_DIR) / "tests" / "maps" / "showcase.tmj", to / "levels" / "level-1.tmj",
+  fs::copy_file(fs::path(CAVEKEY_SOURCE_DIR) / "tests" / "maps" / map, to / "levels" / "level-1.tmj",
                 fs::copy_options::overwrite_existing);
   return to;
 }

@@ -22,6 +22,8 @@ std::filesystem::path ShippedContent();
 // (tests/maps/showcase.tmj: every kind of level object along one road), for the tests
 // of those objects; returns `to`.
 std::filesystem::path CopyShowcaseContent(const std::filesystem::path& to);
+// The same with level 1 swapped for another map of tests/maps (its file name).
+std::filesystem::path CopyContentWithMap(const std::filesystem::path& to, const std::string& map);
 // A fresh empty folder under the temp directory, removed by the caller.
 std::filesystem::path FreshFolder(const std::string& name);
 std::string ReadFile(const std::filesystem::path& path);

@@ -35,7 +35,7 @@ async function touches(page) {
     async tap(id, x, y) {
       await this.press(id, x, y);
       const at = await t.frame(page);
-      await page.waitForFunction((f) => Module._cavekey_frame() >= f + 2, at);
+      await page.waitForFunction((f) => Module._cavekey_frame() >= f + 2, at, { timeout: 60000 });
       await this.lift(id);
     },
   };
@@ -57,29 +57,31 @@ test('a phone plays with touch: Play, the joystick, Jump and Attack', async () =
   const playing = await t.until(page, (d) => t.hero(d) && !t.objectAt(d, '/Canvas/LoadingPanel').active, 'the level');
   const startX = t.hero(playing).position[0];
 
+  // From here the test plays the frames itself: a slow machine's long frames would
+  // otherwise run the 0.3 s swing out between two looks.
+  await t.holdClock(page);
   // Joystick to the right: the hero walks right.
   await finger.press(1, joystick.cx, joystick.cy);
   await finger.move(1, joystick.cx + joystick.w * 0.45, joystick.cy);
-  await t.until(page, (d) => t.hero(d).position[0] > startX + 1, 'the hero walking right');
+  await t.stepUntil(page, (d) => t.hero(d).position[0] > startX + 1, 'walk to the right', { every: 5 });
 
   // Jump while the joystick is held: the hero rises.
   const jump = await t.controlRect(page, 'JumpButton');
   const beforeJump = t.hero(await t.state(page)).position[1];
   await finger.press(2, jump.cx, jump.cy);
-  await t.until(page, (d) => t.hero(d).position[1] > beforeJump + 0.5, 'the hero jumping');
+  await t.stepUntil(page, (d) => t.hero(d).position[1] > beforeJump + 0.5, 'jump');
   await finger.lift(2);
   await finger.lift(1);
 
-  // Attack: the swing raises the hero's attack flag for 0.3 s of play. A state dump of
-  // every level takes longer than a frame, so polling could look before the press and
-  // again after the flag fell; one look two frames after the press cannot miss it.
+  // Attack: the swing raises the hero's attack flag for 0.3 s of play (18 frames), so two
+  // frames after the press it is up.
   const attack = await t.controlRect(page, 'AttackButton');
   await finger.press(3, attack.cx, attack.cy);
-  const pressedAt = await t.frame(page);
-  await page.waitForFunction((f) => Module._cavekey_frame() >= f + 2, pressedAt);
+  await t.step(page, 2);
   const swing = t.hero(await t.state(page)).components.CharacterManager;
   assert.equal(swing.isAttackPressed, true, 'the swing');
   await finger.lift(3);
+  await t.releaseClock(page);
   assert.deepEqual(log.filter((line) => /page error|Aborted/.test(line)), []);
   await context.close();
 });

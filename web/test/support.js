@@ -64,6 +64,40 @@ function frame(page) {
   return page.evaluate(() => Module._cavekey_frame());
 }
 
+// Holds the game's clock: from here frames play only through step(), each at the fixed
+// frame time, so a test sees every frame it asks for however slow the machine is.
+async function holdClock(page) {
+  await page.evaluate(() => Module._cavekey_hold_clock(1));
+}
+
+async function releaseClock(page) {
+  await page.evaluate(() => Module._cavekey_hold_clock(0));
+}
+
+// Under a held clock: plays n more frames and resolves once they have played.
+async function step(page, n = 1) {
+  const target = await page.evaluate((count) => {
+    const at = Module._cavekey_frame();
+    Module._cavekey_step(count);
+    return at + count;
+  }, n);
+  await page.waitForFunction((f) => Module._cavekey_frame() >= f, target, { timeout: 60000 });
+}
+
+// Under a held clock: steps `every` frames at a time until test(dump) holds, at most
+// `limit` frames; returns that dump.
+async function stepUntil(page, test, what, { every = 2, limit = 600 } = {}) {
+  for (let played = 0; ; played += every) {
+    const dump = await state(page);
+    if (test(dump)) return dump;
+    if (played >= limit) {
+      const h = hero(dump);
+      throw new Error(`no ${what} in ${limit} frames (frame ${dump.frame}, hero at ${h ? h.position : 'none'})`);
+    }
+    await step(page, every);
+  }
+}
+
 // The control's rectangle on the page, once it shows.
 async function controlRect(page, name) {
   const handle = await page.waitForFunction((n) => {
@@ -149,5 +183,5 @@ function differences(a, b, where = '', out = []) {
   return out;
 }
 
-module.exports = { ROOT, WEB_BUILD, start, openGame, state, frame, controlRect, hero, objectAt, until, runNative,
-  downloadBytes, differences };
+module.exports = { ROOT, WEB_BUILD, start, openGame, state, frame, holdClock, releaseClock, step, stepUntil,
+  controlRect, hero, objectAt, until, runNative, downloadBytes, differences };

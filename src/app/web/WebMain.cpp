@@ -25,6 +25,10 @@ std::string stateText;
 double lastMs = 0;
 int seenHides = 0;
 bool covered = false;
+// A test may hold the clock: frames then run only when it steps them, each at the fixed
+// frame time, so what it looks at cannot slip past between two of its looks. -1: the
+// page's own clock.
+int heldSteps = -1;
 
 void SendFocus(bool focused) {
   SDL_Event event{};
@@ -46,9 +50,21 @@ void FollowPageCover() {
   covered = nowCovered;
 }
 
+// The seconds this frame plays: the page's time since the last one, or under a held
+// clock the fixed frame time (a negative answer: no frame now).
+float FrameSeconds(double now) {
+  if (heldSteps == 0) return -1;
+  if (heldSteps > 0) {
+    --heldSteps;
+    return loop->runtime().frameSeconds();
+  }
+  return lastMs > 0 ? static_cast<float>((now - lastMs) / 1000.0) : loop->runtime().frameSeconds();
+}
+
 void OneFrame(void*) {
   const double now = emscripten_get_now();
-  const float seconds = lastMs > 0 ? static_cast<float>((now - lastMs) / 1000.0) : loop->runtime().frameSeconds();
+  const float seconds = FrameSeconds(now);
+  if (seconds < 0) return;
   const bool first = lastMs == 0;
   lastMs = now;
   FollowPageCover();
@@ -92,6 +108,18 @@ EMSCRIPTEN_KEEPALIVE const char* cavekey_ui_rect(const char* name) {
 }
 
 EMSCRIPTEN_KEEPALIVE int cavekey_script_done() { return loop && loop->scriptDone() ? 1 : 0; }
+
+// Holds the clock (the page's frames stop playing), or gives it back to the page.
+EMSCRIPTEN_KEEPALIVE void cavekey_hold_clock(int hold) {
+  heldSteps = hold ? 0 : -1;
+  // The page's clock counts from now, not from the last frame before the hold.
+  if (!hold && lastMs > 0) lastMs = emscripten_get_now();
+}
+
+// Under a held clock, plays that many more frames, one a page frame.
+EMSCRIPTEN_KEEPALIVE void cavekey_step(int frames) {
+  if (heldSteps >= 0 && frames > 0) heldSteps += frames;
+}
 }
 
 int main(int argc, char** argv) {

@@ -20,30 +20,38 @@ constexpr double PI = 3.14159265358979323846;
 constexpr std::array<double, 2> BOTTOM{0.5, 0.0};
 constexpr std::array<double, 2> CENTRE{0.5, 0.5};
 
+// Dark steel teeth reddened towards their roots on a base striped red and black, so a
+// row of spikes reads as danger on grass, at dusk and on cave rock alike.
 void DrawSpikes(cairo_t* cr) {
   for (int i = 0; i < 4; ++i) {
     const double x = 16 + i * 32;
     cairo_new_path(cr);
     cairo_move_to(cr, x - 14, 50);
-    cairo_line_to(cr, x, 6);
+    cairo_line_to(cr, x, 4);
     cairo_line_to(cr, x + 14, 50);
     cairo_close_path(cr);
-    FillVertical(cr, 6, 50, STEEL_LIGHT, STEEL_DARK);
+    FillVertical(cr, 4, 50, STEEL_LIGHT, STEEL_DARK.Mix(RED_DARK, 0.55));
     StrokeOutline(cr, OUTLINE_WIDTH);
     // Lit left face.
     cairo_move_to(cr, x - 9, 48);
-    cairo_line_to(cr, x - 1, 14);
+    cairo_line_to(cr, x - 1, 12);
     cairo_line_to(cr, x, 48);
     cairo_close_path(cr);
     SetColour(cr, WHITE.WithAlpha(0.45));
     cairo_fill(cr);
   }
   RoundedRect(cr, 2, 46, 124, 16, 5);
-  FillVertical(cr, 46, 62, IRON_LIGHT, IRON_DARK);
-  StrokeOutline(cr, OUTLINE_WIDTH);
-  for (double rx : {14.0, 64.0, 114.0}) {
-    Rivet(cr, rx, 54, 3.5);
+  FillVertical(cr, 46, 62, IRON_DARK, OUTLINE);
+  cairo_save(cr);
+  RoundedRect(cr, 2, 46, 124, 16, 5);
+  cairo_clip(cr);
+  for (double stripe = -8; stripe < 136; stripe += 24) {
+    PolygonPath(cr, {{stripe, 62}, {stripe + 12, 62}, {stripe + 24, 46}, {stripe + 12, 46}});
+    FillFlat(cr, RED);
   }
+  cairo_restore(cr);
+  RoundedRect(cr, 2, 46, 124, 16, 5);
+  StrokeOutline(cr, OUTLINE_WIDTH);
 }
 
 // The blade turned by `turn` radians. A spinning blade shows a blur ring instead of

@@ -151,6 +151,18 @@ SpriteDesc Icon(const char* name, DrawFn draw) {
   return desc;
 }
 
+void FlagPath(cairo_t* cr) {
+  // A pole with a pennant flying from its top: Continue from the checkpoint.
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 24, 12, 9, 74);
+  cairo_move_to(cr, 33, 14);
+  cairo_curve_to(cr, 50, 8, 60, 24, 78, 18);
+  cairo_line_to(cr, 66, 34);
+  cairo_line_to(cr, 78, 50);
+  cairo_curve_to(cr, 60, 56, 50, 40, 33, 46);
+  cairo_close_path(cr);
+}
+
 SpriteDesc SymbolIcon(const char* name, void (*path)(cairo_t*)) {
   return Icon(name, [path](cairo_t* cr) { PaintSymbol(cr, path); });
 }
@@ -169,6 +181,7 @@ void RegisterIcons(ArtBook& book) {
   book.Add(Icon("icon_bow", [](cairo_t* cr) { BowEmblem(cr, 44, 48, 86, -PI / 4); }));
   book.Add(Icon("icon_key", [](cairo_t* cr) { KeyEmblem(cr, 48, 48, 88, -PI / 4); }));
   book.Add(SymbolIcon("icon_check", CheckPath));
+  book.Add(SymbolIcon("icon_flag", FlagPath));
   book.Add(SymbolIcon("icon_settings", GearPath));
 }
 

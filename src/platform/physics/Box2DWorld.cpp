@@ -91,10 +91,11 @@ class OverlapQuery : public b2QueryCallback {
 
 class ClosestRay : public b2RayCastCallback {
  public:
-  explicit ClosestRay(uint32_t mask) : mask_(mask) {}
+  ClosestRay(uint32_t mask, bool solidOnly) : mask_(mask), solidOnly_(solidOnly) {}
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float at) override {
     auto* collider = reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
     if (!collider || !((mask_ >> LayerOf(collider->gameObject())) & 1u)) return -1;
+    if (solidOnly_ && fixture->IsSensor()) return -1;
     hit = RaycastHit{collider, ToVec(point), ToVec(normal), 0};
     fraction = at;
     return at;
@@ -104,6 +105,7 @@ class ClosestRay : public b2RayCastCallback {
 
  private:
   uint32_t mask_;
+  bool solidOnly_;
 };
 
 class WakeQuery : public b2QueryCallback {
@@ -703,11 +705,12 @@ std::vector<Collider*> Box2DWorld::OverlapBoxAll(Vec2 centre, Vec2 size, float a
   return query.found;
 }
 
-std::optional<RaycastHit> Box2DWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) const {
+std::optional<RaycastHit> Box2DWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                                              bool solidOnly) const {
   const float length = direction.Length();
   if (!(length > 0) || !(distance > 0) || !std::isfinite(distance)) return std::nullopt;
   const Vec2 end = origin + direction * (distance / length);
-  ClosestRay ray(layerMask);
+  ClosestRay ray(layerMask, solidOnly);
   world_->RayCast(&ray, ToB2(origin), ToB2(end));
   if (ray.hit) ray.hit->distance = ray.fraction * distance;
   return ray.hit;

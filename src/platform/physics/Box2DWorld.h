@@ -51,7 +51,9 @@ class Box2DWorld : public PhysicsWorld {
 
   std::vector<Collider*> OverlapCircleAll(Vec2 centre, float radius, uint32_t layerMask) const;
   std::vector<Collider*> OverlapBoxAll(Vec2 centre, Vec2 size, float angleDegrees, uint32_t layerMask) const;
-  std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) const;
+  // solidOnly passes through triggers.
+  std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                                    bool solidOnly = false) const;
   bool IsTouching(const Collider& x, const Collider& y) const;
   // The layer collision matrix changed: every live world refilters its fixtures.
   static void RefreshAllFilters();

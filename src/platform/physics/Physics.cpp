@@ -72,9 +72,9 @@ std::vector<Collider*> Physics::OverlapBoxAll(const Scene& scene, Vec2 centre, V
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Scene& scene, Vec2 origin, Vec2 direction, float distance,
-                                           uint32_t layerMask) {
+                                           uint32_t layerMask, bool solidOnly) {
   const Box2DWorld* world = Of(scene);
-  return world ? world->Raycast(origin, direction, distance, layerMask) : std::nullopt;
+  return world ? world->Raycast(origin, direction, distance, layerMask, solidOnly) : std::nullopt;
 }
 
 GroundCollider& Physics::AddGroundChains(Scene& scene, std::vector<std::vector<Vec2>> chains, float friction, int layer,

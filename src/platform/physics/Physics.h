@@ -40,9 +40,9 @@ class Physics {
                                                  uint32_t layerMask = ALL_LAYERS);
   static std::vector<Collider*> OverlapBoxAll(const Scene& scene, Vec2 centre, Vec2 size, float angleDegrees = 0,
                                               uint32_t layerMask = ALL_LAYERS);
-  // The nearest collider along the ray within the distance.
+  // The nearest collider along the ray within the distance; solidOnly passes through triggers.
   static std::optional<RaycastHit> Raycast(const Scene& scene, Vec2 origin, Vec2 direction, float distance,
-                                           uint32_t layerMask = ALL_LAYERS);
+                                           uint32_t layerMask = ALL_LAYERS, bool solidOnly = false);
 
   // A new object holding the chains (see GroundCollider) in its local space: world
   // units when the parent is at the origin unscaled, or when there is none.

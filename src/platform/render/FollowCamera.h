@@ -34,6 +34,16 @@ class FollowCamera : public Behaviour {
   // ground coming; the level's bounds still rule (a fall into a pit leaves the view).
   // 0 turns it off.
   float bottomMargin = 0;
+  // While the target falls, the view reaches down as far as the fall carries it in this
+  // many seconds (from its speed and its body's gravity), or to the first solid ground
+  // on `landingLayers` below it, whichever is nearer, so a landing (or a pit without one)
+  // shows before it comes. The target stays in view, `fallHeadroom` under the top edge.
+  // 0 turns it off.
+  float fallLookTime = 0;
+  // From the target's position down to its feet, and up to the top of its head.
+  float targetFootDrop = 0;
+  float fallHeadroom = 1;
+  int32_t landingLayers = -1;
 
   static void Describe(TypeBuilder<FollowCamera>& t);
 
@@ -48,6 +58,8 @@ class FollowCamera : public Behaviour {
   Vec2 HalfView() const;
   float KeepMargin(float viewX, float targetX) const;
   float KeepAbove(float viewY, float targetY) const;
+  float LookDown(float viewY, Vec2 targetPosition, float dt);
+  float FallSpeed(Vec2 targetPosition, float dt) const;
 
   Ref<Transform> followed_;
   Vec2 focus_;
@@ -56,6 +68,11 @@ class FollowCamera : public Behaviour {
   float lookAheadVelocity_ = 0;
   float lookDirection_ = 0;
   float lastTargetX_ = 0;
+  float lastTargetY_ = 0;
+  // The highest the view's centre may be while a fall lasts; it eases down to what the
+  // fall needs, so the view never jumps when a fall begins.
+  float fallLimit_ = 0;
+  bool falling_ = false;
 };
 
 }  // namespace platform

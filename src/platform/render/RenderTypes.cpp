@@ -1,6 +1,7 @@
 #include "platform/render/RenderTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "platform/render/BoxFill.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/render/ParallaxLayer.h"
@@ -8,6 +9,7 @@
 #include "platform/render/SpriteAnimation.h"
 #include "platform/render/SpriteOutlineProvider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Tether.h"
 #include "platform/render/TilemapRenderer.h"
 
 namespace platform {
@@ -20,6 +22,8 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Add<SpriteAnimation>("SpriteAnimation");
   registry.Add<ParticleBurst>("ParticleBurst");
   registry.Add<ParallaxLayer>("ParallaxLayer");
+  registry.Add<BoxFill>("BoxFill");
+  registry.Add<Tether>("Tether");
   InstallSpriteOutlineProvider();
 }
 

@@ -98,10 +98,11 @@ const RigClip CLIMB = Loop(0.9f, {
                                      {B::HEAD, R, {8}},
                                  });
 
-// Staggers, falls on its back and lies still; the last key holds.
+// Staggers, falls on its back and lies still, flat on the ground the feet stood on; the
+// last key holds.
 const RigClip DEATH = Once(1.0f, {
                                      {B::HIPS, R, {0, -8, 40, 92, 88}},
-                                     {B::HIPS, Y, {0.0f, 0.03f, -0.25f, -0.59f, -0.55f}},
+                                     {B::HIPS, Y, {0.0f, 0.03f, -0.3f, -0.86f, -0.82f}},
                                      {B::HIPS, X, {0.0f, 0.02f, -0.08f, -0.16f, -0.16f}},
                                      {B::TORSO, R, {0, -6, 6, 0, 0}},
                                      {B::HEAD, R, {0, 16, -10, 6, 2}},

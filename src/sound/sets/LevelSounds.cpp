@@ -107,6 +107,20 @@ Samples BowPickup() {
   return Finish(s, 0.6);
 }
 
+// A flag run up its pole: the rope's whoosh, then a bright rising call.
+Samples Checkpoint() {
+  Samples s = Whoosh(0.35, 500, 2400, 38);
+  MixInto(s, Chime({79, 84, 88, 91}, 0.07, 0.4, Wave::TRIANGLE), 0.18, 0.8);
+  return Finish(s, 0.6);
+}
+
+// A hidden place gives way: crumbling grit, then a soft, curious phrase.
+Samples Secret() {
+  Samples s = Hiss(0.25, 300, 3200, 39, 0.002, 0.12);
+  MixInto(s, Chime({74, 81, 78, 86}, 0.09, 0.45, Wave::SINE), 0.1, 0.7);
+  return Finish(s, 0.55);
+}
+
 void Register(SoundBook& book) {
   book.Add("crate_break", CrateBreak);
   book.Add("coin_burst", CoinBurst);
@@ -118,6 +132,8 @@ void Register(SoundBook& book) {
   book.Add("cave_door_open", CaveDoorOpen);
   book.Add("health_pickup", HealthPickup);
   book.Add("bow_pickup", BowPickup);
+  book.Add("checkpoint", Checkpoint);
+  book.Add("secret", Secret);
 }
 
 const SoundSet LEVEL("level", Register);

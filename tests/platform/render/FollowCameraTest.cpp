@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/physics/Body.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
 #include "support/TestScene.h"
@@ -163,6 +166,61 @@ TEST_F(FollowCameraTest, DoesNothingWithoutATarget) {
   cameraObject.transform().SetPosition({1, 2, -10});
   ts.Frames(5);
   EXPECT_EQ(At(), (Vec3{1, 2, -10}));
+}
+
+// A hero falling at a steady 15 units/s (its body's velocity, no gravity): the view eases
+// down to show the 0.6 s (9 units) of fall ahead of its feet, never jumping in one frame,
+// keeps the hero under the top edge, and stops just under the first ground below when
+// that is nearer.
+TEST(FollowCameraFalling, LooksAheadOfAFallToTheGroundBelowWithoutJumps) {
+  struct Case {
+    const char* what;
+    bool ground;  // solid ground with its top at y 30, else nothing below
+    int frames;
+    float bottom;  // where the view's bottom edge ends up: under the hero, or (ground) at
+  };
+  const Case cases[] = {
+      {"nothing below: as far as the fall goes, the hero kept in view", false, 30, 10 - 1.6f},
+      {"ground 7 under the feet: to just under it", true, 49, 30 - 0.3f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cavekey::testing::TestScene ts;
+    Physics::Install(ts.scene());
+    if (c.ground) {
+      GameObject& ground = ts.Object("Ground");
+      ground.transform().SetPosition({0, 29.5f});
+      ground.AddComponent<BoxCollider>().SetSize({10, 1});
+    }
+    GameObject& hero = ts.Object("Hero");
+    hero.transform().SetPosition({0, 50, 0});
+    Body& body = hero.AddComponent<Body>();
+    body.SetGravityScale(0);
+    GameObject& cameraObject = ts.Object("Camera");
+    cameraObject.transform().SetPosition({0, 50, -10});
+    cameraObject.AddComponent<Camera>();
+    FollowCamera& follow = cameraObject.AddComponent<FollowCamera>();
+    follow.fallLookTime = 0.6f;
+    follow.targetFootDrop = 0.75f;
+    follow.fallHeadroom = 1.6f;
+    follow.SetFollowTarget(hero.transform());
+    ts.Frames(1);
+    body.SetVelocity({0, -15});
+    float last = cameraObject.transform().position().y;
+    for (int i = 0; i < c.frames; ++i) {
+      ts.Frames(1);
+      const float y = cameraObject.transform().position().y;
+      EXPECT_GT(y - last, -(15 + 25) / 60.0f - 0.02f) << "eased, frame " << i;
+      EXPECT_GE(y + 5, hero.transform().position().y + 1.6f - 1e-3f) << "the hero in view, frame " << i;
+      last = y;
+    }
+    const float bottom = cameraObject.transform().position().y - 5;
+    if (c.ground) {
+      EXPECT_NEAR(bottom, c.bottom, 0.05f);
+    } else {
+      EXPECT_NEAR(hero.transform().position().y - bottom, c.bottom, 0.05f);
+    }
+  }
 }
 
 }  // namespace
