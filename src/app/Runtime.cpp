@@ -48,10 +48,16 @@ Runtime::~Runtime() {
 void Runtime::LoadArt(bool decodeAhead) {
   if (artLoaded_) return;
   artLoaded_ = true;
-  for (const std::string& error : atlas_.Load(paths_.atlasIndex)) log_->Warn("Art: " + error);
-  // A bad replacement picture keeps its baked sprite in play; --check calls it a fault.
+  // A broken baked file or replacement picture leaves its sprites out of play (or keeps
+  // the baked one); --check calls each a fault.
+  std::vector<std::string> baked = atlas_.Load(paths_.atlasIndex);
+  if (options_.mode == RunMode::CHECK) {
+    for (std::string& page : atlas_.CheckPages()) baked.push_back(std::move(page));
+  }
+  for (const std::string& error : baked) bakedFaults_.push_back("Art: " + error);
   artFaults_ = atlas_.ApplyOverrides(paths_.content);
   if (options_.mode != RunMode::CHECK) {
+    for (const std::string& error : baked) log_->Warn("Art: " + error);
     for (const std::string& fault : artFaults_) log_->Warn("Art: " + fault);
   }
   if (decodeAhead) atlas_.StartDecoding();
@@ -62,7 +68,10 @@ void Runtime::LoadSounds() {
   if (!options_.noSound) {
     // Headless runs play silent: the sounds' names are all they need.
     const bool samples = options_.mode != RunMode::HEADLESS;
-    for (const std::string& problem : sounds_.Load(paths_.sounds, samples)) log_->Write("Audio: " + problem);
+    for (const std::string& problem : sounds_.Load(paths_.sounds, samples)) {
+      log_->Warn("Audio: " + problem);
+      bakedFaults_.push_back("Audio: " + problem);
+    }
     audio_->UseBank(&sounds_);
   }
   services_.Set<platform::Audio>(audio_.get());
@@ -94,7 +103,10 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   LoadArt();
   std::string fontError;
   font_ = platform::Font::LoadFile(paths_.font, &fontError);
-  if (!font_) log_->Warn("Font: " + fontError);
+  if (!font_) {
+    log_->Warn("Font: " + fontError);
+    bakedFaults_.push_back("Font: " + fontError);
+  }
 
   platform::Platform::SetCurrent(options_.touch || options_.touchDevice ? platform::RuntimePlatform::ANDROID
                                                                         : platform::RuntimePlatform::OTHER);
@@ -122,7 +134,10 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   for (auto& builder : layerBuilders_) loader_->AddTileLayerBuilder(builder.get());
   auto faults = loader_->Load(*scene_);
   if (faults.empty()) loader_->InstallReloadHandler(*scene_);
-  if (checkOnly) faults.insert(faults.end(), artFaults_.begin(), artFaults_.end());
+  if (checkOnly) {
+    faults.insert(faults.end(), artFaults_.begin(), artFaults_.end());
+    faults.insert(faults.end(), bakedFaults_.begin(), bakedFaults_.end());
+  }
   return faults;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsBatch.h"
 
 namespace game {
 namespace {
@@ -115,6 +116,8 @@ void PlayerOptions::StoreKey(platform::Settings& s, int action, int32_t key) {
 }
 
 void PlayerOptions::ResetKeys(platform::Settings& s) {
+  // One press, one write: a kill midway never leaves some keys reset and others not.
+  platform::SettingsBatch reset(s);
   for (int action = 0; action < ACTION_COUNT; ++action) {
     if (s.HasKey(KEY_PREFS[static_cast<size_t>(action)])) s.SetInt(KEY_PREFS[static_cast<size_t>(action)], 0);
   }

@@ -8,8 +8,8 @@ namespace platform {
 
 std::unique_ptr<MusicStream> MusicStream::Open(const WavLayout& layout, std::string* error) {
   std::unique_ptr<MusicStream> stream(new MusicStream(layout));
-  stream->file_.open(layout.file, std::ios::binary);
-  if (!stream->file_ || layout.frames == 0) {
+  stream->file_ = RegularFile::Open(layout.file, WavReader::MAX_MUSIC_BYTES);
+  if (!stream->file_.ok() || layout.frames == 0) {
     if (error) *error = layout.file + ": cannot be opened";
     return nullptr;
   }
@@ -30,8 +30,7 @@ bool MusicStream::Fill(std::string* error) {
     const std::size_t count =
         static_cast<std::size_t>(std::min<std::uint64_t>({room, BLOCK, layout_.frames - inFile, CAPACITY - atRing}));
     bytes_.resize(count * step);
-    file_.seekg(static_cast<std::streamoff>(layout_.dataAt + inFile * step));
-    if (!file_.read(reinterpret_cast<char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()))) {
+    if (!file_.ReadAt(layout_.dataAt + inFile * step, bytes_.size(), bytes_.data())) {
       failed_ = true;
       if (error) *error = layout_.file + ": cannot be read";
       return false;

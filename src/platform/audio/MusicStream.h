@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/WavLayout.h"
+#include "platform/core/RegularFile.h"
 
 namespace platform {
 
@@ -22,7 +22,7 @@ class MusicStream {
   static constexpr std::size_t CAPACITY = 1u << 16;
   static constexpr std::size_t BLOCK = 4096;
 
-  // nullptr (error set) when the file cannot be opened.
+  // nullptr (error set) when the file cannot be opened (or is no longer a regular file).
   static std::unique_ptr<MusicStream> Open(const WavLayout& layout, std::string* error);
 
   const WavLayout& layout() const { return layout_; }
@@ -38,7 +38,7 @@ class MusicStream {
   explicit MusicStream(const WavLayout& layout) : layout_(layout), ring_(CAPACITY) {}
 
   WavLayout layout_;
-  std::ifstream file_;
+  RegularFile file_;
   std::vector<int16_t> ring_;
   std::vector<std::uint8_t> bytes_;
   // Frames [taken_, filled_) are in the ring, frame n at n % CAPACITY.

@@ -1,6 +1,8 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -57,6 +59,16 @@ void Log::Put(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), out_);
   std::fputc('\n', out_);
   written_ += line.size() + 1;
+  NoteWriteFault();
+}
+
+void Log::NoteWriteFault() {
+  // A full disk or a device that refuses writes: the person at the terminal hears of it
+  // once, rather than finding an empty log after the run.
+  if (!ownsFile_ || writeFailed_ || !std::ferror(out_)) return;
+  writeFailed_ = true;
+  std::fprintf(stderr, "cavekey: cannot write the log file %s (%s); its lines are lost\n", path_.c_str(),
+               std::strerror(errno));
 }
 
 void Log::Warn(std::string_view line) {
@@ -82,6 +94,7 @@ void Log::Rotate() {
 void Log::Flush() {
   EndRun();
   std::fflush(out_);
+  NoteWriteFault();
 }
 
 bool Log::Contains(std::string_view line) const {

@@ -43,9 +43,11 @@ class Log {
   void Rotate();
   void EndRun();
   void Put(std::string_view line);
+  void NoteWriteFault();
 
   FILE* out_ = stderr;
   bool ownsFile_ = false;
+  bool writeFailed_ = false;
   std::string path_;
   std::uintmax_t maxBytes_ = 0;
   std::uintmax_t written_ = 0;
