@@ -5,7 +5,7 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 test sanitize: export SDL_VIDEODRIVER := dummy
 test sanitize: export SDL_AUDIODRIVER := dummy
 
-.PHONY: setup build play test sanitize bench fuzz soak check install clean web web-serve web-test
+.PHONY: setup build play test sanitize bench fuzz fuzz-coverage soak check install deb clean web web-serve web-test
 
 # `make install PREFIX=~/.local` or `make install DESTDIR=/tmp/stage`; neither needs root.
 PREFIX ?= /usr/local
@@ -29,6 +29,10 @@ check: build
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)" --strip
 
+# The Debian package, cavekey_VERSION_ARCH.deb in this folder (scripts/make-deb).
+deb: setup
+	JOBS=$(JOBS) ./scripts/make-deb
+
 test: build
 	cd build/release && ctest $(CTEST_ARGS)
 
@@ -49,14 +53,26 @@ bench: build
 
 # The sanitizer build holds the fuzz targets too (CI fuzzes those, right after its tests);
 # `fuzz`, the default, is an optimised build without precompiled headers, for long runs.
+# Each target starts from fuzz/seeds/NAME and the seeds fuzz/make-seeds generates from the
+# shipped and baked files (large and deeply nested ones among them); fuzz/NAME.options,
+# where there is one, adds that target's own flags.
 FUZZ_SECONDS ?= 30
 FUZZ_PRESET ?= fuzz
 FUZZ_TARGETS = $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp)))
 fuzz: setup
 	cmake --preset $(FUZZ_PRESET) >/dev/null
-	cmake --build --preset $(FUZZ_PRESET) -j $(JOBS) --target $(FUZZ_TARGETS)
-	@for f in build/$(FUZZ_PRESET)/fuzz/fuzz_*; do echo "== $$f"; mkdir -p build/$(FUZZ_PRESET)/corpus/$$(basename $$f); \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/$(FUZZ_PRESET)/corpus/$$(basename $$f) fuzz/seeds/$$(basename $$f) || exit 1; done
+	cmake --build --preset $(FUZZ_PRESET) -j $(JOBS) --target $(FUZZ_TARGETS) cavekey_art_atlas cavekey_sounds
+	./fuzz/make-seeds . build/$(FUZZ_PRESET) build/$(FUZZ_PRESET)/seeds
+	@for name in $(FUZZ_TARGETS); do f=build/$(FUZZ_PRESET)/fuzz/$$name; echo "== $$f"; \
+	  mkdir -p build/$(FUZZ_PRESET)/corpus/$$name build/$(FUZZ_PRESET)/seeds/$$name; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$(cat fuzz/$$name.options 2>/dev/null) \
+	    build/$(FUZZ_PRESET)/corpus/$$name $$(test -d fuzz/seeds/$$name && echo fuzz/seeds/$$name) \
+	    build/$(FUZZ_PRESET)/seeds/$$name || exit 1; done
+
+# Not in CI: every fuzz target FUZZ_SECONDS from its seeds in a coverage build, then what
+# of src/ they ran, per folder (docs/stored-settings.md has the figures).
+fuzz-coverage: setup
+	JOBS=$(JOBS) ./scripts/fuzz-coverage $(FUZZ_SECONDS) 3
 
 # Not in CI: an hour of the sanitizer build playing every level with random input.
 SOAK_SECONDS ?= 3600

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/audio/VorbisReader.h"
 #include "platform/audio/WavReader.h"
 
 namespace {
@@ -62,7 +63,9 @@ void BM_MixStreamedMusic(benchmark::State& state) {
   const SoundClip* streamed = bank.Find("music_level");
   std::optional<SoundClip> whole;
   if (state.range(0) == 0) {
-    whole = platform::WavReader::ReadFile(streamed->stream->file, nullptr);
+    const std::string& file = streamed->stream->file;
+    whole = platform::VorbisReader::Handles(file) ? platform::VorbisReader::ReadFile(file, nullptr)
+                                                  : platform::WavReader::ReadFile(file, nullptr);
     if (!whole) {
       state.SkipWithError("the baked theme cannot be read");
       return;

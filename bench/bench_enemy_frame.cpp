@@ -1,22 +1,27 @@
 // Cost of one headless frame of the game while enemies fight the hero: the shipped
 // scene and prefabs, with level 1 swapped for a flat arena holding the enemies, played
-// from the start as a restart does. Target: 1 ms with 200 melee enemies and 100 archers.
+// from the start as a restart does. Target: 1 ms with 200 melee enemies and 100 archers,
+// and at most 3x BM_RawBox2DEnemyBodies: a bare Box2D world holding a copy of the same
+// bodies, fixtures and joints, stepped on the same clock, the melee ones walking their
+// beats by velocity.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
-#include <filesystem>
-#include <fstream>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "app/FrameDriver.h"
-#include "app/Runtime.h"
+#include "BootedGame.h"
+#include "enemies/EnemyManager.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Box2DWorld.h"
 #include "platform/physics/Physics.h"
 #include "player/CharacterManager.h"
 #include "support/ArenaMap.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int ROWS = 10;
 constexpr float HERO_X = 30.5f;
@@ -25,6 +30,7 @@ constexpr float SPACING = 4;
 constexpr float GROUND_TOP = 2;
 constexpr int ENEMY_LAYER = 10;
 
+using cavekey::bench::BootedGame;
 using cavekey::testing::ArenaMap;
 
 // Crowded, every melee enemy stands within its chase range of the hero (some within
@@ -63,53 +69,140 @@ std::string Arena(int melee, int archers, bool crowded) {
   return map.Text();
 }
 
-void Write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path) << text;
-}
+// The shipped game booted on the arena, in play, with a hero who never dies.
+struct ArenaGame {
+  ArenaGame(int melee, int archers, bool crowded)
+      : game("cavekey-bench-enemies-" + std::to_string(melee) + "-" + std::to_string(archers) +
+             (crowded ? "-crowded" : "-apart")) {
+    BootedGame::Write(game.content() / "levels" / "level-1.tmj", Arena(melee, archers, crowded));
+    if (!game.Boot()) {
+      error = game.error();
+      return;
+    }
+    // A crowd at one spot: the enemies' bodies pass through each other instead of piling up.
+    platform::Physics::SetLayerCollision(ENEMY_LAYER, ENEMY_LAYER, false);
+    game.Frames(2);
+    // The hero takes every blow and arrow but never dies, so the fight goes on.
+    platform::GameObject* hero = game.scene().FindWithTag("Player");
+    if (!hero) {
+      error = "no hero in play";
+      return;
+    }
+    hero->GetComponent<game::CharacterManager>()->playerHealthManager = {};
+    game.Frames(120);
+  }
+  ~ArenaGame() { platform::Physics::ResetLayerCollisions(); }
+  void Frames(int count) { game.Frames(count); }
+
+  BootedGame game;
+  std::string error;
+};
 
 void BM_EnemyFrame(benchmark::State& state) {
-  const bool crowded = state.range(2) != 0;
-  const fs::path folder = fs::temp_directory_path() / ("cavekey-bench-enemies-" + std::to_string(state.range(0)) +
-                                                       (crowded ? "-crowded" : "-apart"));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  fs::copy(fs::path(CAVEKEY_SOURCE_DIR) / "content", folder / "content", fs::copy_options::recursive);
-  Write(folder / "content" / "levels" / "level-1.tmj",
-        Arena(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), crowded));
-  // The restart flag plays the level at once, as after a failure.
-  Write(folder / "save" / "settings.json", R"({"restartClickPref": 1})");
+  ArenaGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+  if (!game.error.empty()) {
+    state.SkipWithError(game.error.c_str());
+    return;
+  }
+  for (auto _ : state) game.Frames(1);
+  state.counters["objects"] = static_cast<double>(game.game.scene().objectCount());
+}
 
-  cavekey::Options options;
-  options.mode = cavekey::RunMode::HEADLESS;
-  options.contentDir = (folder / "content").string();
-  options.saveDir = (folder / "save").string();
-  options.logFile = (folder / "log.txt").string();
-  options.ads = "none";
-  cavekey::Runtime runtime(options);
-  const auto faults = runtime.Boot();
-  if (!faults.empty()) {
-    state.SkipWithError(faults.front().c_str());
+// A copy of the game's Box2D world as it stands, body for body, fixture for fixture.
+struct RawWorld {
+  explicit RawWorld(b2World& from) : world(from.GetGravity()) {
+    for (const b2Body* body = from.GetBodyList(); body; body = body->GetNext()) {
+      b2BodyDef def;
+      def.type = body->GetType();
+      def.position = body->GetPosition();
+      def.angle = body->GetAngle();
+      def.linearVelocity = body->GetLinearVelocity();
+      def.gravityScale = body->GetGravityScale();
+      def.fixedRotation = body->IsFixedRotation();
+      def.linearDamping = body->GetLinearDamping();
+      def.angularDamping = body->GetAngularDamping();
+      b2Body* copy = world.CreateBody(&def);
+      for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        b2FixtureDef fixture;
+        fixture.shape = f->GetShape();
+        fixture.friction = f->GetFriction();
+        fixture.restitution = f->GetRestitution();
+        fixture.density = f->GetDensity();
+        fixture.isSensor = f->IsSensor();
+        fixture.filter = f->GetFilterData();
+        copy->CreateFixture(&fixture);
+      }
+      b2MassData mass;
+      body->GetMassData(&mass);
+      if (def.type == b2_dynamicBody) copy->SetMassData(&mass);
+      copies[body] = copy;
+    }
+    for (b2Joint* joint = from.GetJointList(); joint; joint = joint->GetNext()) {
+      b2Body* a = copies[joint->GetBodyA()];
+      b2Body* b = copies[joint->GetBodyB()];
+      if (joint->GetType() == e_revoluteJoint) {
+        b2RevoluteJointDef def;
+        def.Initialize(a, b, joint->GetAnchorB());
+        def.collideConnected = joint->GetCollideConnected();
+        world.CreateJoint(&def);
+      } else if (joint->GetType() == e_wheelJoint) {
+        const auto* wheel = static_cast<const b2WheelJoint*>(joint);
+        b2WheelJointDef def;
+        def.Initialize(a, b, joint->GetAnchorB(), b2Mul(joint->GetBodyA()->GetTransform().q, wheel->GetLocalAxisA()));
+        def.stiffness = 0;
+        def.damping = 0;
+        def.collideConnected = joint->GetCollideConnected();
+        world.CreateJoint(&def);
+      }
+    }
+  }
+  b2World world;
+  std::map<const b2Body*, b2Body*> copies;
+};
+
+// A melee enemy's body in the raw world, walking its beat between its markers.
+struct Walker {
+  b2Body* body;
+  float left;
+  float right;
+  float speed;
+  bool forward;
+};
+
+void BM_RawBox2DEnemyBodies(benchmark::State& state) {
+  ArenaGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+  if (!game.error.empty()) {
+    state.SkipWithError(game.error.c_str());
     return;
   }
-  // A crowd at one spot: the enemies' bodies pass through each other instead of piling up.
-  platform::Physics::SetLayerCollision(ENEMY_LAYER, ENEMY_LAYER, false);
-  cavekey::FrameDriver driver(runtime);
-  const float frame = runtime.frameSeconds();
-  driver.Step(frame);
-  driver.Step(frame);
-  // The hero takes every blow and arrow but never dies, so the fight goes on.
-  platform::GameObject* hero = runtime.scene().FindWithTag("Player");
-  if (!hero) {
-    state.SkipWithError("no hero in play");
-    return;
+  platform::Box2DWorld* physics = platform::Physics::Of(game.game.scene());
+  RawWorld raw(physics->box2d());
+  std::vector<Walker> walkers;
+  game.game.scene().ForEachObject([&](platform::GameObject& object) {
+    const auto* enemy = object.GetComponent<game::EnemyManager>();
+    const auto* body = object.GetComponent<platform::Body>();
+    if (!enemy || !body || !body->box2dBody() || !enemy->leftPoint || !enemy->rightPoint) return;
+    walkers.push_back({raw.copies.at(body->box2dBody()), enemy->leftPoint->position().x,
+                       enemy->rightPoint->position().x, enemy->walkSpeed, enemy->canGoForward});
+  });
+  const double frame = game.game.runtime().frameSeconds();
+  double accumulator = 0;
+  for (auto _ : state) {
+    accumulator += frame;
+    while (accumulator + 1e-7 >= platform::Time::FIXED_STEP) {
+      accumulator -= platform::Time::FIXED_STEP;
+      for (Walker& w : walkers) {
+        const float x = w.body->GetPosition().x;
+        if (w.forward && x >= w.right) w.forward = false;
+        if (!w.forward && x <= w.left) w.forward = true;
+        w.body->SetLinearVelocity({w.forward ? w.speed : -w.speed, w.body->GetLinearVelocity().y});
+      }
+      raw.world.Step(platform::Time::FIXED_STEP, platform::Box2DWorld::VELOCITY_ITERATIONS,
+                     platform::Box2DWorld::POSITION_ITERATIONS);
+    }
   }
-  hero->GetComponent<game::CharacterManager>()->playerHealthManager = {};
-  for (int i = 0; i < 120; ++i) driver.Step(frame);
-  for (auto _ : state) driver.Step(frame);
-  state.counters["objects"] = static_cast<double>(runtime.scene().objectCount());
-  platform::Physics::ResetLayerCollisions();
-  fs::remove_all(folder);
+  state.counters["bodies"] = static_cast<double>(raw.world.GetBodyCount());
+  state.counters["walkers"] = static_cast<double>(walkers.size());
 }
 // Arguments: melee enemies, archers, crowded around the hero (1) or apart (0).
 BENCHMARK(BM_EnemyFrame)
@@ -118,5 +211,8 @@ BENCHMARK(BM_EnemyFrame)
     ->Args({200, 100, 1})
     ->Args({20, 10, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The same bodies in a bare Box2D world, apart.
+BENCHMARK(BM_RawBox2DEnemyBodies)->Args({200, 100})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

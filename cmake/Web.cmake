@@ -14,7 +14,9 @@ add_executable(cavekey ${WEB_SOURCES})
 target_link_libraries(cavekey PRIVATE app_lib)
 set_target_properties(cavekey PROPERTIES OUTPUT_NAME index SUFFIX ".html")
 
-set(WEB_SHELL ${CMAKE_SOURCE_DIR}/web/shell.html)
+# The page carries the release's version (in its title and while it loads).
+configure_file(${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_BINARY_DIR}/shell.html @ONLY)
+set(WEB_SHELL ${CMAKE_BINARY_DIR}/shell.html)
 set(WEB_PRE_JS ${CMAKE_SOURCE_DIR}/web/pre.js)
 # The data file is packed at link time: a changed page, content file, atlas or sound links again.
 file(GLOB_RECURSE WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "FuzzTempFolder.h"
@@ -29,11 +30,30 @@
 
 namespace cavekey::fuzzing {
 
-inline std::filesystem::path ContentCopy() {
+// With firstLevelOnly the scene lists only the first level, whose map the fuzzer writes:
+// loading the other seven cost three quarters of every input and reached nothing new.
+inline std::filesystem::path ContentCopy(bool firstLevelOnly = false) {
   platform::RegisterPlatformTypes();
   cavekey::RegisterGameTypes();
   const auto dir = TempFolder("content") / "content";
   std::filesystem::copy(CAVEKEY_SOURCE_CONTENT, dir, std::filesystem::copy_options::recursive);
+  if (firstLevelOnly) {
+    const auto scenePath = dir / "game.scene.json";
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(scenePath));
+    auto& files = scene["levels"]["files"];
+    files.erase(files.begin() + 1, files.end());
+    for (auto& object : scene["objects"]) {
+      if (!object.contains("components")) continue;
+      for (auto& component : object["components"]) {
+        if (component.value("type", "") != "GameManager") continue;
+        for (const char* list : {"levelsList", "startingPositionsList"}) {
+          auto& entries = component[list];
+          entries.erase(entries.begin() + 1, entries.end());
+        }
+      }
+    }
+    std::ofstream(scenePath) << scene.dump(1);
+  }
   return dir;
 }
 
@@ -81,10 +101,7 @@ inline void Play(platform::Scene& scene, int frames) {
 
 inline void LoadWith(const std::filesystem::path& content, const std::string& relativeFile, const uint8_t* data,
                      size_t size) {
-  {
-    std::ofstream out(content / relativeFile, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  WriteBytes(content / relativeFile, data, size);
   FuzzServices& fuzz = Services();
   platform::Settings settings;
   platform::Random random(1);
@@ -96,11 +113,12 @@ inline void LoadWith(const std::filesystem::path& content, const std::string& re
   loader.AddTileLayerBuilder(&ground);
   loader.AddTileLayerBuilder(&tiles);
   if (loader.Load(scene).empty()) {
-    // Content that loads must also survive play and a reload.
+    // Content that loads must also survive play and a reload. A few frames are enough to
+    // wake, start and run every behaviour; more would cost the fuzzer inputs per second.
     loader.InstallReloadHandler(scene);
-    Play(scene, 30);
+    Play(scene, 12);
     loader.Rebuild(scene);
-    Play(scene, 3);
+    Play(scene, 2);
   }
 }
 

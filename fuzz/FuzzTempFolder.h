@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,12 @@ inline std::filesystem::path TempFolder(const std::string& kind) {
   if (FoldersToRemove().empty()) std::atexit(RemoveFoldersAtExit);
   FoldersToRemove().push_back(folder);
   return folder;
+}
+
+// The fuzzer's bytes as a file, replacing what was there.
+inline void WriteBytes(const std::filesystem::path& file, const uint8_t* data, size_t size) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 }  // namespace cavekey::fuzzing

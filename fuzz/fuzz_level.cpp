@@ -5,7 +5,7 @@
 #include "ContentFuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const auto content = cavekey::fuzzing::ContentCopy();
+  static const auto content = cavekey::fuzzing::ContentCopy(true);
   cavekey::fuzzing::LoadWith(content, "levels/level-1.tmj", data, size);
   return 0;
 }

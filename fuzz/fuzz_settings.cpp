@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "FuzzTempFolder.h"
@@ -13,10 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path folder = cavekey::fuzzing::TempFolder("settings");
   std::filesystem::remove(folder / platform::Settings::FILE_NAME);
-  {
-    std::ofstream out(folder / platform::Settings::FILE_NAME, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  cavekey::fuzzing::WriteBytes(folder / platform::Settings::FILE_NAME, data, size);
   platform::Log log;
   log.SetQuiet(true);
   auto settings = std::make_unique<platform::Settings>(folder, &log);

@@ -3,7 +3,8 @@
 
 Rows of the box, top to bottom: the two volumes (-, slider, +, value), full screen and
 touch controls (a switch each), the four rebindable keys, a message line, then
-"Default keys" and "Done". Buttons call SettingsPanelController on /Canvas.
+"Default keys" and "Done". Under the title, the about line (the version, set by the
+controller); under the keys, the gamepad's jump and attack buttons. Buttons call SettingsPanelController on /Canvas.
 Run it again after changing the layout here; the JSON is its output.
 """
 import json
@@ -100,27 +101,37 @@ def key_pair(action, title, x, y):
                    font=40)]
 
 
+def pad_pair(pad_action, title, x, y):
+    return [label("Pad%dLabel" % pad_action, title, [x - 140, y], [240, 90], font=40),
+            button("Pad%dButton" % pad_action, "ClickOnRebindPad", [x + 130, y], [260, 96], caption="?",
+                   argument=pad_action, font=40)]
+
+
 def panel():
-    box_children = [label("Title", "Settings", [0, -80], [800, 100], font=70, align=1)]
-    box_children += volume_row("Music", "Music", -200, 70)
-    box_children += volume_row("Effects", "Effects", -310, 80)
-    box_children += switch_row("Fullscreen", "Full screen", "ClickOnFullscreen", -420)
-    box_children += switch_row("Touch", "Touch controls", "ClickOnTouchControls", -530)
-    box_children += key_pair(0, "Move left", -300, -650)
-    box_children += key_pair(1, "Move right", 280, -650)
-    box_children += key_pair(2, "Jump", -300, -760)
-    box_children += key_pair(3, "Attack", 280, -760)
-    box_children.append(label("Message", "", [0, -850], [1060, 70], font=38, align=1))
-    box_children.append(button("DefaultKeysButton", "ClickOnDefaultKeys", [-230, -925], [420, 110],
+    box_children = [label("Title", "Settings", [0, -70], [800, 90], font=64, align=1),
+                    # The game's name, version and licence, written by the controller.
+                    label("About", "", [0, -135], [1000, 40], font=28, align=1)]
+    box_children += volume_row("Music", "Music", -210, 70)
+    box_children += volume_row("Effects", "Effects", -305, 80)
+    box_children += switch_row("Fullscreen", "Full screen", "ClickOnFullscreen", -400)
+    box_children += switch_row("Touch", "Touch controls", "ClickOnTouchControls", -495)
+    box_children += key_pair(0, "Move left", -300, -600)
+    box_children += key_pair(1, "Move right", 280, -600)
+    box_children += key_pair(2, "Jump", -300, -695)
+    box_children += key_pair(3, "Attack", 280, -695)
+    box_children += pad_pair(0, "Pad jump", -300, -790)
+    box_children += pad_pair(1, "Pad attack", 280, -790)
+    box_children.append(label("Message", "", [0, -875], [1060, 70], font=38, align=1))
+    box_children.append(button("DefaultKeysButton", "ClickOnDefaultKeys", [-230, -960], [420, 110],
                                caption="Default keys", icon="icon_restart"))
-    box_children.append(button("DoneButton", "ClickOnSettingsBack", [230, -925], [420, 110], caption="Done",
+    box_children.append(button("DoneButton", "ClickOnSettingsBack", [230, -960], [420, 110], caption="Done",
                                icon="icon_check", back=True))
     return {
         "name": "SettingsPanel",
         "active": False,
         "components": [fill_rect(), {"type": "UiPanel", "color": [0.03, 0.03, 0.06, 0.6], "raycastTarget": True}],
         "children": [{"name": "Box",
-                      "components": [rect([0, 0], [1180, 1000], MIDDLE),
+                      "components": [rect([0, 0], [1180, 1060], MIDDLE),
                                      {"type": "UiPanel", "sprite": "ui_panel", "raycastTarget": True,
                                       "borderScale": 0.75}],
                       "children": box_children}],

@@ -7,6 +7,7 @@
 #include "app/OutputPaths.h"
 #include "app/Paths.h"
 #include "app/WindowRun.h"
+#include "flow/GameVersion.h"
 
 namespace cavekey {
 
@@ -18,7 +19,7 @@ int RunCli(int argc, char** argv) {
     return 64;
   }
   for (const auto& w : parsed.warnings) std::fprintf(stderr, "cavekey: %s\n", w.c_str());
-  if (parsed.options.mode != RunMode::HELP) {
+  if (parsed.options.mode != RunMode::HELP && parsed.options.mode != RunMode::VERSION) {
     const Options& o = parsed.options;
     const auto problems = CheckOutputPaths(o, Paths::Find(o.contentDir, o.saveDir));
     for (const auto& p : problems) std::fprintf(stderr, "cavekey: %s\n", p.c_str());
@@ -27,6 +28,9 @@ int RunCli(int argc, char** argv) {
   switch (parsed.options.mode) {
     case RunMode::HELP:
       std::fputs(UsageText(), stdout);
+      return 0;
+    case RunMode::VERSION:
+      std::printf("cavekey %s\n", game::GAME_VERSION);
       return 0;
     case RunMode::CHECK:
       return RunCheck(parsed.options);

@@ -3,6 +3,7 @@
 #include "app/Runtime.h"
 #include "flow/SoundNames.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Settings.h"
 #include "platform/render/DrawPass.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/ui/Button.h"
@@ -45,6 +46,12 @@ void FrameDriver::Step(float frameSeconds) {
   ui_->events.ProcessInput(runtime_.scene(), runtime_.input(), pointerSpace);
   runtime_.scene().Frame(frameSeconds);
   saveNotice_.Advance(frameSeconds);
+  // A purchase or a win that did not reach the disk must not look saved.
+  const platform::Settings& settings = runtime_.settings();
+  if (settings.failedWrites() != failedWritesShown_) {
+    failedWritesShown_ = settings.failedWrites();
+    saveNotice_.Show(settings.lastWriteFault());
+  }
   runtime_.audio().Update(runtime_.scene().timeScale(), runtime_.input().focusLost());
 }
 

@@ -42,6 +42,7 @@ class FrameDriver {
   std::unique_ptr<platform::DrawPass> drawPass_;
   platform::RenderDevice* drawDevice_ = nullptr;
   SaveNotice saveNotice_;
+  int failedWritesShown_ = 0;
   float pointerWidth_ = 0;
   float pointerHeight_ = 0;
 };

@@ -7,7 +7,7 @@
 
 namespace cavekey {
 
-enum class RunMode { WINDOW, HEADLESS, CHECK, HELP };
+enum class RunMode { WINDOW, HEADLESS, CHECK, HELP, VERSION };
 
 struct Options {
   RunMode mode = RunMode::WINDOW;
@@ -35,6 +35,14 @@ struct Options {
   // No advert network is wired in: a player's build shows none. `house` is the stand-in.
   std::string ads = "none";
   int level = 0;  // --level N: start the run at level N (from 1); 0 plays the stored level
+  // --frame-cap: frames per second a window holds to when vsync does not; FRAME_CAP_DISPLAY
+  // the display's rate, FRAME_CAP_OFF none, FRAME_CAP_STORED the settings' choice.
+  static constexpr int FRAME_CAP_STORED = -2;
+  static constexpr int FRAME_CAP_OFF = -1;
+  static constexpr int FRAME_CAP_DISPLAY = 0;
+  static constexpr int MIN_FRAME_CAP = 10;
+  static constexpr int MAX_FRAME_CAP = 1000;
+  int frameCap = FRAME_CAP_STORED;
 };
 
 struct ParseResult {
@@ -45,6 +53,9 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// --help: every option with its default.
 const char* UsageText();
+// Every option the command line takes, by its long name.
+std::vector<std::string> OptionNames();
 
 }  // namespace cavekey

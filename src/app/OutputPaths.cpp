@@ -1,12 +1,14 @@
 #include "app/OutputPaths.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/core/Settings.h"
 
@@ -31,12 +33,44 @@ bool IsSettingsFile(const fs::path& saveDir, const fs::path& path) {
   return path.parent_path() == saveDir && path.filename().string().rfind(platform::Settings::FILE_NAME, 0) == 0;
 }
 
+// A file by identity: a hard link has a name of its own but is the same file.
+struct FileId {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> IdOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileId{info.st_dev, info.st_ino};
+}
+
+// Whether any regular file under folder (the folder itself when `deep` is false: only its
+// own files) is the file `id`.
+bool HoldsFile(const fs::path& folder, const FileId& id, bool deep) {
+  std::error_code ec;
+  auto same = [&](const fs::directory_entry& entry) {
+    std::error_code typeError;
+    return entry.is_regular_file(typeError) && IdOf(entry.path()) == id;
+  };
+  if (deep) {
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+      if (same(*it)) return true;
+  } else {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+      if (same(*it) && it->path().filename().string().rfind(platform::Settings::FILE_NAME, 0) == 0) return true;
+  }
+  return false;
+}
+
 std::string Refusal(const std::string& flag, const fs::path& given, const Paths& paths) {
   const fs::path real = Canonical(given);
-  if (IsSettingsFile(Canonical(paths.saveDir), real)) {
+  const std::optional<FileId> id = IdOf(real);
+  if (IsSettingsFile(Canonical(paths.saveDir), real) || (id && HoldsFile(paths.saveDir, *id, false))) {
     return flag + " " + given.string() + " is the game's settings file; choose another path";
   }
-  if (Inside(Canonical(paths.content), real)) {
+  if (Inside(Canonical(paths.content), real) || (id && HoldsFile(paths.content, *id, true))) {
     return flag + " " + given.string() + " lies inside the content folder; choose a path outside it";
   }
   return {};

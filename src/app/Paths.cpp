@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <system_error>
+
+#include "platform/core/UserFolders.h"
 
 namespace cavekey {
 namespace fs = std::filesystem;
@@ -53,15 +56,44 @@ Paths Paths::Find(const std::string& contentOption, const std::string& saveOptio
   p.atlasIndex = dataDir / "art" / "atlas.json";
   p.font = dataDir / "fonts" / "DejaVuSans.ttf";
   p.sounds = dataDir / "sounds";
+  const auto folders = platform::UserFolders::Find("cavekey", [](const char* name) { return std::getenv(name); });
   if (!saveOption.empty()) {
     p.saveDir = saveOption;
-  } else if (char* pref = SDL_GetPrefPath("CaveKey", "CaveKey")) {
-    p.saveDir = pref;
-    SDL_free(pref);
+  } else if (!folders.data.empty()) {
+    p.saveDir = folders.data;
+    // Where the releases before this one kept it (SDL's preferences folder).
+    const fs::path old = folders.dataHome / "CaveKey" / "CaveKey";
+    if (!fs::exists(fs::symlink_status(p.saveDir, ec)) && fs::is_directory(fs::symlink_status(old, ec))) {
+      p.oldSaveDir = old;
+      p.newSaveDir = p.saveDir;
+      p.saveDir = old;
+    }
   } else {
     p.saveDir = exeDir / "save";
   }
+  p.logDir = saveOption.empty() && !folders.state.empty() ? folders.state : p.saveDir;
   return p;
+}
+
+std::string Paths::AdoptOldSave() {
+  if (oldSaveDir.empty()) return {};
+  const fs::path oldDir = oldSaveDir;
+  const fs::path newDir = newSaveDir;
+  const auto adoption = platform::FolderAdoption::Adopt(oldDir, newDir);
+  oldSaveDir.clear();
+  saveDir = adoption.folder;
+  using Outcome = platform::FolderAdoption::Outcome;
+  switch (adoption.outcome) {
+    case Outcome::MOVED:
+      return "Save folder moved from " + oldDir.string() + " to " + newDir.string();
+    case Outcome::OLD_IN_PLACE:
+      return "Save folder " + oldDir.string() + " could not be moved to " + newDir.string() + " (" + adoption.reason +
+             "); using it where it is";
+    case Outcome::BOTH:
+    case Outcome::NOTHING_OLD:
+      break;
+  }
+  return {};
 }
 
 }  // namespace cavekey

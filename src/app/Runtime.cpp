@@ -1,9 +1,11 @@
 #include "app/Runtime.h"
 
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "app/GameTypes.h"
+#include "flow/GameVersion.h"
 #include "flow/PlayerOptions.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/audio/Audio.h"
@@ -18,18 +20,28 @@ namespace cavekey {
 
 namespace {
 
-// Window play keeps the terminal for warnings and faults; its log goes to a file next to
-// the stored settings, a megabyte at most (with the one before it kept as .1).
-constexpr std::uintmax_t WINDOW_LOG_BYTES = 1 << 20;
+// Window play keeps the terminal for warnings and faults; its log goes to a file in the
+// state folder, a megabyte at most (with the one before it kept as .1). A --log file is
+// held to the same.
+constexpr std::uintmax_t LOG_FILE_BYTES = 1 << 20;
 
 std::unique_ptr<platform::Log> OpenLog(const Options& options, const Paths& paths) {
   if (options.logFile == "-") return std::make_unique<platform::Log>();
-  if (!options.logFile.empty()) return std::make_unique<platform::Log>(options.logFile);
+  if (!options.logFile.empty()) return std::make_unique<platform::Log>(options.logFile, LOG_FILE_BYTES);
   if (options.mode != RunMode::WINDOW) return std::make_unique<platform::Log>();
-  const std::filesystem::path dir = options.logDir.empty() ? paths.saveDir : std::filesystem::path(options.logDir);
+  const std::filesystem::path dir = options.logDir.empty() ? paths.logDir : std::filesystem::path(options.logDir);
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  return std::make_unique<platform::Log>((dir / "cavekey.log").string(), WINDOW_LOG_BYTES);
+  return std::make_unique<platform::Log>((dir / "cavekey.log").string(), LOG_FILE_BYTES);
+}
+
+// A file gathers run after run; each begins with the version and the wall-clock time.
+void WriteRunHeader(platform::Log& log) {
+  if (!log.toFile()) return;
+  const std::time_t now = std::time(nullptr);
+  char when[32] = "";
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", std::gmtime(&now));
+  log.Write(std::string("Cave Key ") + game::GAME_VERSION + " started " + when);
 }
 
 }  // namespace
@@ -37,6 +49,7 @@ std::unique_ptr<platform::Log> OpenLog(const Options& options, const Paths& path
 Runtime::Runtime(const Options& options)
     : options_(options), paths_(Paths::Find(options.contentDir, options.saveDir)), random_(options.seed) {
   log_ = OpenLog(options, paths_);
+  WriteRunHeader(*log_);
   input_.SetLog(log_.get());
 }
 
@@ -48,10 +61,16 @@ Runtime::~Runtime() {
 void Runtime::LoadArt(bool decodeAhead) {
   if (artLoaded_) return;
   artLoaded_ = true;
-  for (const std::string& error : atlas_.Load(paths_.atlasIndex)) log_->Warn("Art: " + error);
-  // A bad replacement picture keeps its baked sprite in play; --check calls it a fault.
+  // A broken baked file or replacement picture leaves its sprites out of play (or keeps
+  // the baked one); --check calls each a fault.
+  std::vector<std::string> baked = atlas_.Load(paths_.atlasIndex);
+  if (options_.mode == RunMode::CHECK) {
+    for (std::string& page : atlas_.CheckPages()) baked.push_back(std::move(page));
+  }
+  for (const std::string& error : baked) bakedFaults_.push_back("Art: " + error);
   artFaults_ = atlas_.ApplyOverrides(paths_.content);
   if (options_.mode != RunMode::CHECK) {
+    for (const std::string& error : baked) log_->Warn("Art: " + error);
     for (const std::string& fault : artFaults_) log_->Warn("Art: " + fault);
   }
   if (decodeAhead) atlas_.StartDecoding();
@@ -62,7 +81,10 @@ void Runtime::LoadSounds() {
   if (!options_.noSound) {
     // Headless runs play silent: the sounds' names are all they need.
     const bool samples = options_.mode != RunMode::HEADLESS;
-    for (const std::string& problem : sounds_.Load(paths_.sounds, samples)) log_->Write("Audio: " + problem);
+    for (const std::string& problem : sounds_.Load(paths_.sounds, samples)) {
+      log_->Warn("Audio: " + problem);
+      bakedFaults_.push_back("Audio: " + problem);
+    }
     audio_->UseBank(&sounds_);
   }
   services_.Set<platform::Audio>(audio_.get());
@@ -77,7 +99,10 @@ void Runtime::ApplyPlayerOptions() {
 }
 
 platform::Settings& Runtime::OpenSettings() {
-  if (!settings_) settings_ = std::make_unique<platform::Settings>(paths_.saveDir, log_.get());
+  if (!settings_) {
+    if (const std::string moved = paths_.AdoptOldSave(); !moved.empty()) log_->Warn(moved);
+    settings_ = std::make_unique<platform::Settings>(paths_.saveDir, log_.get());
+  }
   return *settings_;
 }
 
@@ -94,7 +119,10 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   LoadArt();
   std::string fontError;
   font_ = platform::Font::LoadFile(paths_.font, &fontError);
-  if (!font_) log_->Warn("Font: " + fontError);
+  if (!font_) {
+    log_->Warn("Font: " + fontError);
+    bakedFaults_.push_back("Font: " + fontError);
+  }
 
   platform::Platform::SetCurrent(options_.touch || options_.touchDevice ? platform::RuntimePlatform::ANDROID
                                                                         : platform::RuntimePlatform::OTHER);
@@ -123,7 +151,10 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   for (auto& builder : layerBuilders_) loader_->AddTileLayerBuilder(builder.get());
   auto faults = loader_->Load(*scene_);
   if (faults.empty()) loader_->InstallReloadHandler(*scene_);
-  if (checkOnly) faults.insert(faults.end(), artFaults_.begin(), artFaults_.end());
+  if (checkOnly) {
+    faults.insert(faults.end(), artFaults_.begin(), artFaults_.end());
+    faults.insert(faults.end(), bakedFaults_.begin(), bakedFaults_.end());
+  }
   return faults;
 }
 

@@ -76,6 +76,8 @@ class Runtime {
   platform::SpriteAtlas atlas_;
   bool artLoaded_ = false;
   std::vector<std::string> artFaults_;
+  // The build's own files (atlas, font, sounds) that did not load whole.
+  std::vector<std::string> bakedFaults_;
   std::unique_ptr<platform::Font> font_;
   platform::Screen screen_;
   platform::HeldPicture heldPicture_;

@@ -4,8 +4,11 @@
 
 #include <cstdio>
 
+#include "app/FrameCap.h"
 #include "app/FrameDriver.h"
 #include "app/Runtime.h"
+#include "app/WindowPlacement.h"
+#include "flow/GameVersion.h"
 #include "flow/PlayerOptions.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioOutput.h"
@@ -26,6 +29,10 @@ const char* const FULLSCREEN_KEY = game::PlayerOptions::FULLSCREEN_PREF;
 }  // namespace
 
 WindowLoop::~WindowLoop() {
+#ifndef __EMSCRIPTEN__
+  // A page's canvas has no place of its own to remember.
+  if (runtime_ && window_) WindowPlacement::Store(*window_, runtime_->settings());
+#endif
   if (runtime_) {
     runtime_->services().Set<platform::Display>(nullptr);
     runtime_->log().Flush();
@@ -49,13 +56,25 @@ std::unique_ptr<WindowLoop> WindowLoop::Start(const Options& options, const Setu
   // (on a worker where there are threads) while the content loads.
   std::string error;
   platform::WindowOptions windowOptions;
+  windowOptions.title = std::string("Cave Key ") + game::GAME_VERSION;
   windowOptions.fullscreen = runtime.OpenSettings().GetInt(FULLSCREEN_KEY) != 0;
+#ifndef __EMSCRIPTEN__
+  WindowPlacement::Apply(runtime.settings(), windowOptions);
+#endif
   loop->window_ = platform::GameWindow::Open(windowOptions, &error);
   if (!loop->window_) {
-    std::fprintf(stderr, "cavekey: could not open the window: %s\n", error.c_str());
+    if (error == platform::GameWindow::NO_DISPLAY) {
+      std::fprintf(stderr, "cavekey: %s; to run without a window: cavekey --headless (see cavekey --help)\n",
+                   error.c_str());
+    } else {
+      std::fprintf(stderr, "cavekey: could not open the window: %s\n", error.c_str());
+    }
+    runtime.log().Write("Window: " + error);
     *status = 1;
     return nullptr;
   }
+  loop->frameCap_ = FrameCap::Resolve(options.frameCap, runtime.settings().GetInt(FrameCap::FRAME_CAP_PREF),
+                                      loop->window_->refreshRate());
   loop->window_->device().Clear(BOOT_BACKDROP);
   loop->window_->device().Present();
   runtime.LoadArt(setup.decodeAhead);
@@ -66,7 +85,7 @@ std::unique_ptr<WindowLoop> WindowLoop::Start(const Options& options, const Setu
     return nullptr;
   }
   loop->source_ = std::make_unique<platform::SdlInputSource>(runtime.input(), &runtime.log());
-  loop->source_->Start(runtime.paths().content.string());
+  loop->source_->Start(runtime.paths().content, runtime.paths().saveDir);
   runtime.services().Set<platform::Display>(loop->window_.get());
   if (runtime.options().noSound) {
     runtime.log().Write("Audio: off (--no-sound)");

@@ -49,6 +49,8 @@ class WindowLoop {
   float pointsHigh() const { return pointsHigh_; }
   // A scripted run has played its last line (or reached --frames).
   bool scriptDone() const;
+  // The frames per second the desktop loop holds to when vsync doesn't (0: none).
+  int frameCap() const { return frameCap_; }
 
  private:
   WindowLoop() = default;
@@ -65,6 +67,7 @@ class WindowLoop {
   float pointsWide_ = 0;
   float pointsHigh_ = 0;
   bool scriptStopped_ = false;
+  int frameCap_ = 0;
 };
 
 }  // namespace cavekey

@@ -1,6 +1,9 @@
 #include "art/AppIcon.h"
 
+#include <cairo-svg.h>
 #include <cairo.h>
+
+#include <filesystem>
 
 #include "art/DrawKit.h"
 #include "art/Emblems.h"
@@ -43,21 +46,48 @@ void DrawIcon(cairo_t* cr) {
   StrokeOutline(cr, 6);
 }
 
-}  // namespace
-
-bool WriteAppIcon(const std::string& path, int size, std::string* error) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+// The icon at size × size pixels (or points, on a vector surface).
+void Draw(cairo_surface_t* surface, int size) {
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, size / 256.0, size / 256.0);
   DrawIcon(cr);
   cairo_destroy(cr);
-  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+}
+
+// Releases the surface; false, with the reason, when its file did not get written.
+bool Written(const std::string& path, cairo_status_t status, cairo_surface_t* surface, std::string* error) {
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    if (error) *error = "could not write " + path + ": " + cairo_status_to_string(status);
-    return false;
+  if (status == CAIRO_STATUS_SUCCESS) return true;
+  if (error) *error = "could not write " + path + ": " + cairo_status_to_string(status);
+  return false;
+}
+
+}  // namespace
+
+bool WriteAppIcon(const std::string& path, int size, std::string* error) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+  Draw(surface, size);
+  return Written(path, cairo_surface_write_to_png(surface, path.c_str()), surface, error);
+}
+
+bool WriteAppIconSvg(const std::string& path, std::string* error) {
+  cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), 256, 256);
+  Draw(surface, 256);
+  cairo_surface_finish(surface);
+  return Written(path, cairo_surface_status(surface), surface, error);
+}
+
+bool WriteAppIconTheme(const std::string& folder, std::string* error) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(folder) / "hicolor";
+  std::error_code ec;
+  for (const int size : ICON_THEME_SIZES) {
+    const std::string name = std::to_string(size) + "x" + std::to_string(size);
+    fs::create_directories(root / name / "apps", ec);
+    if (!WriteAppIcon((root / name / "apps" / "cavekey.png").string(), size, error)) return false;
   }
-  return true;
+  fs::create_directories(root / "scalable" / "apps", ec);
+  return WriteAppIconSvg((root / "scalable" / "apps" / "cavekey.svg").string(), error);
 }
 
 }  // namespace game::art

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr const char* USAGE = "usage: cavekey-art OUTDIR [--sheet FILE.png] | cavekey-art --icon FILE.png";
+constexpr const char* USAGE =
+    "usage: cavekey-art OUTDIR [--sheet FILE.png] | cavekey-art --icon FILE.png | cavekey-art --icons FOLDER";
 constexpr int ICON_SIZE = 256;
 
 }  // namespace
@@ -17,6 +18,12 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--icon") {
     std::string error;
     if (game::art::WriteAppIcon(argv[2], ICON_SIZE, &error)) return 0;
+    std::fprintf(stderr, "cavekey-art: %s\n", error.c_str());
+    return 1;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--icons") {
+    std::string error;
+    if (game::art::WriteAppIconTheme(argv[2], &error)) return 0;
     std::fprintf(stderr, "cavekey-art: %s\n", error.c_str());
     return 1;
   }

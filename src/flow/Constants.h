@@ -2,26 +2,28 @@
 
 #include <string>
 
+#include "platform/core/Tag.h"
+
 namespace game {
 
 // The game's shared vocabulary: tags, stored-setting keys, hero names and advert units.
 class Constants {
  public:
-  // Tags.
-  static constexpr const char* PLAYER_TAG = "Player";
-  static constexpr const char* GAME_MANAGER_TAG = "GameManagerTag";
-  static constexpr const char* PLAYER_WEAPON_TAG = "PlayerWeapon";
-  static constexpr const char* ENEMY_PRIMARY_WEAPON = "EnemyWeapon";
-  static constexpr const char* ARROW_TAG = "Arrow";
-  static constexpr const char* ENEMY_ARROW_TAG = "EnemyArrow";
-  static constexpr const char* SIDE_COLLIDER_TAG = "ColliderTag";
-  static constexpr const char* SPIKES_TAG = "SpikesTag";
-  static constexpr const char* HEALTH_POWER_TAG = "HealthPower";
-  static constexpr const char* COIN_TAG = "CoinTag";
-  static constexpr const char* COIN_TEXT_TAG = "CoinTextTag";
-  static constexpr const char* PRIMARY_WEAPON_TAG = "PrimaryWeapon";
-  static constexpr const char* GROUND_TAG = "Ground";
-  static constexpr const char* ENEMY_TAG = "Enemy";
+  // Tags, interned: behaviours compare them on every contact.
+  static inline const platform::Tag PLAYER_TAG{"Player"};
+  static inline const platform::Tag GAME_MANAGER_TAG{"GameManagerTag"};
+  static inline const platform::Tag PLAYER_WEAPON_TAG{"PlayerWeapon"};
+  static inline const platform::Tag ENEMY_PRIMARY_WEAPON{"EnemyWeapon"};
+  static inline const platform::Tag ARROW_TAG{"Arrow"};
+  static inline const platform::Tag ENEMY_ARROW_TAG{"EnemyArrow"};
+  static inline const platform::Tag SIDE_COLLIDER_TAG{"ColliderTag"};
+  static inline const platform::Tag SPIKES_TAG{"SpikesTag"};
+  static inline const platform::Tag HEALTH_POWER_TAG{"HealthPower"};
+  static inline const platform::Tag COIN_TAG{"CoinTag"};
+  static inline const platform::Tag COIN_TEXT_TAG{"CoinTextTag"};
+  static inline const platform::Tag PRIMARY_WEAPON_TAG{"PrimaryWeapon"};
+  static inline const platform::Tag GROUND_TAG{"Ground"};
+  static inline const platform::Tag ENEMY_TAG{"Enemy"};
 
   // Stored-setting keys.
   static constexpr const char* COIN_COUNTER_PREF = "coin_counter_pref";

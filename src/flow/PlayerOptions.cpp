@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "flow/PadOptions.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsBatch.h"
 
 namespace game {
 namespace {
@@ -90,6 +92,7 @@ platform::InputBindings PlayerOptions::Bindings(const platform::Settings& s) {
     std::erase(*keys, replaced);
     keys->insert(keys->begin(), chosen);
   }
+  PadOptions::Apply(s, b);
   return b;
 }
 
@@ -115,6 +118,8 @@ void PlayerOptions::StoreKey(platform::Settings& s, int action, int32_t key) {
 }
 
 void PlayerOptions::ResetKeys(platform::Settings& s) {
+  // One press, one write: a kill midway never leaves some keys reset and others not.
+  platform::SettingsBatch reset(s);
   for (int action = 0; action < ACTION_COUNT; ++action) {
     if (s.HasKey(KEY_PREFS[static_cast<size_t>(action)])) s.SetInt(KEY_PREFS[static_cast<size_t>(action)], 0);
   }

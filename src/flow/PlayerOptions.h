@@ -45,8 +45,9 @@ class PlayerOptions {
   // The action's main key: the stored one, else the default.
   static int32_t Key(const platform::Settings& settings, int action);
   static int32_t DefaultKey(int action);
-  // The default bindings with the stored main keys in place of the defaults. Each
-  // action keeps its other keys (the arrows, W for jump), so the arrows always work.
+  // The default bindings with the stored main keys in place of the defaults, and the
+  // stored gamepad buttons (PadOptions). Each action keeps its other keys (the arrows,
+  // W for jump), so the arrows always work.
   static platform::InputBindings Bindings(const platform::Settings& settings);
   // Why the key can't be bound to the action, or nothing when it can: the key is
   // another action's, or the menus need it.

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "flow/GameVersion.h"
+#include "flow/PadOptions.h"
 #include "flow/PlayerOptions.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -45,8 +47,11 @@ void SettingsPanelController::Describe(platform::TypeBuilder<SettingsPanelContro
   t.Field("fullscreenText", &C::fullscreenText);
   t.Field("touchText", &C::touchText);
   t.Field("keyTexts", &C::keyTexts);
+  t.Field("padTexts", &C::padTexts);
   t.Field("messageText", &C::messageText);
+  t.Field("aboutText", &C::aboutText);
   t.Private("listening", &C::listening_);
+  t.Private("listeningPad", &C::listeningPad_);
   t.Private("openedFromPause", &C::openedFromPause_);
   t.Private("heardMusic", &C::heardMusic_);
   t.Private("heardEffects", &C::heardEffects_);
@@ -59,6 +64,7 @@ void SettingsPanelController::Describe(platform::TypeBuilder<SettingsPanelContro
   t.Operation("ClickOnFullscreen", &C::ClickOnFullscreen);
   t.Operation("ClickOnTouchControls", &C::ClickOnTouchControls);
   t.Operation("ClickOnRebind", &C::ClickOnRebind);
+  t.Operation("ClickOnRebindPad", &C::ClickOnRebindPad);
   t.Operation("ClickOnDefaultKeys", &C::ClickOnDefaultKeys);
 }
 
@@ -66,6 +72,10 @@ void SettingsPanelController::Validate(platform::Validator& validator) const {
   if (keyTexts.size() != PlayerOptions::ACTION_COUNT) {
     validator.Fault(*this, "keyTexts",
                     "needs one label per action (" + std::to_string(PlayerOptions::ACTION_COUNT) + ")");
+  }
+  if (padTexts.size() != PadOptions::PAD_ACTION_COUNT) {
+    validator.Fault(*this, "padTexts",
+                    "needs one label per gamepad action (" + std::to_string(PadOptions::PAD_ACTION_COUNT) + ")");
   }
 }
 
@@ -76,6 +86,7 @@ void SettingsPanelController::ClickOnSettings() {
   Show(openedFromPause_ ? pausePanel : startPanel, false);
   Show(panel, true);
   Say("");
+  Write(aboutText, std::string("Cave Key ") + GAME_VERSION + " - free software under the MIT licence");
   Refresh();
 }
 
@@ -94,6 +105,7 @@ void SettingsPanelController::ClickOnSettingsBack() {
 void SettingsPanelController::Update() {
   if (!isOpen()) return;
   if (listening_ >= 0) TakeKey();
+  if (listeningPad_ >= 0) TakePadButton();
   ReadSliders();
 }
 
@@ -177,44 +189,82 @@ void SettingsPanelController::ClickOnRebind(int action) {
   if (action < 0 || action >= PlayerOptions::ACTION_COUNT) return;
   StopListening();
   listening_ = action;
-  if (platform::Input* input = platform::Input::Of(scene())) input->SetKeyCapture(true);
+  StartListening();
   Say(std::string("Press a key for ") + PlayerOptions::ACTION_NAMES[static_cast<size_t>(action)] + " (Escape cancels)");
   Refresh();
+}
+
+void SettingsPanelController::ClickOnRebindPad(int padAction) {
+  if (padAction < 0 || padAction >= PadOptions::PAD_ACTION_COUNT) return;
+  StopListening();
+  listeningPad_ = padAction;
+  StartListening();
+  Say(std::string("Press a gamepad button for ") + PadOptions::PAD_ACTION_NAMES[static_cast<size_t>(padAction)] +
+      " (Start cancels)");
+  Refresh();
+}
+
+void SettingsPanelController::StartListening() {
+  if (platform::Input* input = platform::Input::Of(scene())) input->SetKeyCapture(true);
 }
 
 void SettingsPanelController::TakeKey() {
   const platform::Input* input = platform::Input::Of(scene());
   const auto key = input ? input->keyWentDown() : std::nullopt;
   if (!key) return;
-  if (*key == SDLK_ESCAPE) {
-    StopListening();
-    Say("");
-    Refresh();
-    return;
-  }
+  if (*key == SDLK_ESCAPE) return Cancel();
   platform::Settings& s = scene().settings();
-  if (const auto conflict = PlayerOptions::Conflict(s, listening_, *key)) {
-    Say(*conflict + "; press another key");
+  const int action = listening_;
+  Settle(
+      PlayerOptions::Conflict(s, action, *key), "key", [&] { PlayerOptions::StoreKey(s, action, *key); },
+      std::string(PlayerOptions::ACTION_NAMES[static_cast<size_t>(action)]) + " is now " +
+          PlayerOptions::KeyName(*key));
+}
+
+void SettingsPanelController::TakePadButton() {
+  const platform::Input* input = platform::Input::Of(scene());
+  const auto key = input ? input->keyWentDown() : std::nullopt;
+  const auto button = input ? input->padWentDown() : std::nullopt;
+  if ((key && *key == SDLK_ESCAPE) || (button && PadOptions::Cancels(*button))) return Cancel();
+  if (!button) return;
+  platform::Settings& s = scene().settings();
+  const int padAction = listeningPad_;
+  Settle(
+      PadOptions::Conflict(s, padAction, *button), "button", [&] { PadOptions::Store(s, padAction, *button); },
+      std::string(PadOptions::PAD_ACTION_NAMES[static_cast<size_t>(padAction)]) + " on the gamepad is now " +
+          PadOptions::ButtonName(*button));
+}
+
+void SettingsPanelController::Cancel() {
+  StopListening();
+  Say("");
+  Refresh();
+}
+
+void SettingsPanelController::Settle(const std::optional<std::string>& conflict, const char* what,
+                                     const std::function<void()>& store, const std::string& done) {
+  if (conflict) {
+    Say(*conflict + "; press another " + what);
     return;
   }
-  const int action = listening_;
-  PlayerOptions::StoreKey(s, action, *key);
+  store();
   StopListening();
   ApplyBindings();
-  Say(std::string(PlayerOptions::ACTION_NAMES[static_cast<size_t>(action)]) + " is now " +
-      PlayerOptions::KeyName(*key));
+  Say(done);
   Refresh();
 }
 
 void SettingsPanelController::StopListening() {
-  if (listening_ < 0) return;
+  if (listening_ < 0 && listeningPad_ < 0) return;
   listening_ = -1;
+  listeningPad_ = -1;
   if (platform::Input* input = platform::Input::Of(scene())) input->SetKeyCapture(false);
 }
 
 void SettingsPanelController::ClickOnDefaultKeys() {
   StopListening();
   PlayerOptions::ResetKeys(scene().settings());
+  PadOptions::Reset(scene().settings());
   ApplyBindings();
   Say("Default keys back");
   Refresh();
@@ -244,6 +294,10 @@ void SettingsPanelController::Refresh() {
   for (size_t i = 0; i < keyTexts.size() && i < PlayerOptions::ACTION_COUNT; ++i) {
     const bool waiting = listening_ == static_cast<int>(i);
     Write(keyTexts[i], waiting ? "..." : PlayerOptions::KeyName(PlayerOptions::Key(s, static_cast<int>(i))));
+  }
+  for (size_t i = 0; i < padTexts.size() && i < PadOptions::PAD_ACTION_COUNT; ++i) {
+    const bool waiting = listeningPad_ == static_cast<int>(i);
+    Write(padTexts[i], waiting ? "..." : PadOptions::ButtonName(PadOptions::Button(s, static_cast<int>(i))));
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,8 @@ namespace game {
 // effects volume (a slider to drag, or − and + buttons for keys, pads and taps), full
 // screen, touch controls, and the main key of each action. Rebinding waits for the
 // next key: Escape cancels, a key another action has or the menus need is refused with
-// the reason, and "Default keys" puts them all back. Every change is stored at once.
+// the reason, and "Default keys" puts them all back. The gamepad's jump and attack buttons
+// are chosen the same way (Start or Back cancels). Every change is stored at once.
 class SettingsPanelController : public platform::Behaviour {
  public:
   platform::Ref<platform::GameObject> panel;
@@ -34,7 +37,11 @@ class SettingsPanelController : public platform::Behaviour {
   platform::Ref<platform::TextLabel> touchText;
   // One per action, in the order of PlayerOptions::Action.
   std::vector<platform::Ref<platform::TextLabel>> keyTexts;
+  // One per gamepad action, in the order of PadOptions::PadAction.
+  std::vector<platform::Ref<platform::TextLabel>> padTexts;
   platform::Ref<platform::TextLabel> messageText;
+  // Below the box: the game's name, version and licence.
+  platform::Ref<platform::TextLabel> aboutText;
 
   static void Describe(platform::TypeBuilder<SettingsPanelController>& t);
   void Validate(platform::Validator& validator) const override;
@@ -49,16 +56,25 @@ class SettingsPanelController : public platform::Behaviour {
   void ClickOnFullscreen();
   void ClickOnTouchControls();
   void ClickOnRebind(int action);
+  void ClickOnRebindPad(int padAction);
   void ClickOnDefaultKeys();
 
   bool isOpen() const;
   int listeningAction() const { return listening_; }
+  int listeningPadAction() const { return listeningPad_; }
 
  private:
   void StepVolume(bool music, int direction);
   void SetVolumes(int music, int effects);
   void ReadSliders();
   void TakeKey();
+  void TakePadButton();
+  void StartListening();
+  void Cancel();
+  // The answer to a key or button pressed for an action: refused with the reason
+  // (what: "key" or "button"), or stored, applied and said.
+  void Settle(const std::optional<std::string>& conflict, const char* what, const std::function<void()>& store,
+              const std::string& done);
   void StopListening();
   void ApplyBindings();
   void Refresh();
@@ -67,6 +83,7 @@ class SettingsPanelController : public platform::Behaviour {
   bool FullscreenShown() const;
 
   int listening_ = -1;
+  int listeningPad_ = -1;
   bool openedFromPause_ = false;
   // The volumes playing now; they run ahead of the stored ones during a drag.
   int heardMusic_ = -1;

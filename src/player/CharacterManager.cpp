@@ -101,8 +101,9 @@ bool CharacterManager::Playing() const {
 
 void CharacterManager::Update() {
   const platform::Input* input = platform::Input::Of(scene());
-  // The gamepad's attack button stands for the on-screen Attack button.
-  if (input && input->GetPadButtonDown("x")) ClickOnFire();
+  // The gamepad's attack button ("Fire", X unless the player chose another) stands for
+  // the on-screen Attack button.
+  if (input && input->GetButtonDown("Fire")) ClickOnFire();
   if (isDead_ || !Playing()) {
     queuedAttacks_ = 0;
     return;

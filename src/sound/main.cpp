@@ -3,13 +3,15 @@
 #include <fstream>
 #include <string>
 
+#include "sound/BakedSound.h"
 #include "sound/HalfRate.h"
 #include "sound/SoundBook.h"
 #include "sound/WavWriter.h"
 
-// cavekey-sound [--web] OUTDIR: renders every registered sound to OUTDIR/NAME.wav and
-// writes OUTDIR/sounds.json, the index the game loads. --web writes them at half the
-// rate in 8-bit mu-law, a quarter of the bytes, for the browser build's download.
+// cavekey-sound [--web] OUTDIR: renders every registered sound to OUTDIR/NAME.ogg (music
+// and long effects) or NAME.wav (short effects) and writes OUTDIR/sounds.json, the index
+// the game loads. --web writes them at half the rate (short effects in 8-bit mu-law) for
+// the browser build's download.
 int main(int argc, char** argv) {
   const bool web = argc == 3 && std::string(argv[1]) == "--web";
   if (argc != 2 && !web) {
@@ -17,8 +19,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::filesystem::path dir = argv[argc - 1];
-  const game::sound::WavFormat format =
-      web ? game::sound::WavFormat{game::sound::SAMPLE_RATE / 2, true} : game::sound::WavFormat{};
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   const game::sound::SoundBook book = game::sound::SoundBook::Collect();
@@ -31,8 +31,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cavekey-sound: \"%s\" rendered no samples\n", sound.name.c_str());
       return 1;
     }
-    const std::string file = sound.name + ".wav";
-    if (!game::sound::WriteFile((dir / file).string(), game::sound::EncodeWav(samples, format))) {
+    const auto baked = game::sound::BakedSound::Bake(samples, sound.loop, web);
+    const std::string file = sound.name + baked.extension;
+    if (!game::sound::WriteFile((dir / file).string(), baked.bytes)) {
       std::fprintf(stderr, "cavekey-sound: could not write %s\n", (dir / file).string().c_str());
       return 1;
     }

@@ -33,12 +33,16 @@ TEST_F(CommandLineSafetyTest, OutputPathsThatWouldDestroyProgressOrCantBeWritten
   const std::string missingFolder = (folder / "no" / "such" / "file").string();
   fs::create_directories(folder / "ro");
   WriteFile(folder / "plainfile", "x");
+  // Another name for the same file: refused by what it is, not by what it is called.
+  const fs::path hardLink = folder / "progress.log";
+  fs::create_hard_link(save / "settings.json", hardLink);
   struct Case {
     std::vector<std::string> args;
     std::string message;
   };
   const Case cases[] = {
       {{"--log", settingsFile}, "is the game's settings file"},
+      {{"--log", hardLink.string()}, "is the game's settings file"},
       {{"--state-out", settingsFile}, "is the game's settings file"},
       {{"--log", (ShippedContent() / "game.scene.json").string()}, "inside the content folder"},
       {{"--trace", (ShippedContent() / "levels" / "new.jsonl").string()}, "inside the content folder"},
@@ -85,6 +89,33 @@ TEST_F(CommandLineSafetyTest, OutputsOfAHeadlessRunAreIgnoredAloudElsewhere) {
   EXPECT_FALSE(fs::exists(state));
   EXPECT_FALSE(fs::exists(folder / "t.jsonl"));
   EXPECT_FALSE(fs::exists(shots));
+}
+
+// A log that can't be written (a full disk) is said once on the terminal, not lost unsaid.
+TEST_F(CommandLineSafetyTest, ALogThatCannotBeWrittenSaysSoOnce) {
+  const auto run = RunGame({"--headless", "--frames", "30", "--save-dir", save.string(), "--log", "/dev/full"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(cavekey::testing::CountLogLines(run.output, "cannot write the log file /dev/full"), 1) << run.output;
+}
+
+// A huge script is refused before it is read; a long one full of mistakes says a few of
+// them and how many more (it once printed one line for each of two million).
+TEST_F(CommandLineSafetyTest, AScriptIsReadOnlyUpToItsCapAndItsFaultsAreSummed) {
+  const fs::path huge = folder / "huge.txt";
+  WriteFile(huge, "");
+  fs::resize_file(huge, 100'000'000);
+  const auto refused = RunGame({"--headless", "--script", huge.string(), "--save-dir", save.string()});
+  EXPECT_NE(refused.status, 0);
+  EXPECT_NE(refused.output.find("cannot open the script (too large (100000000 bytes"), std::string::npos)
+      << refused.output;
+
+  std::string wrong;
+  for (int i = 0; i < 2'000'000; ++i) wrong += "x\n";
+  WriteFile(folder / "wrong.txt", wrong);
+  const auto faults = RunGame({"--headless", "--script", (folder / "wrong.txt").string(), "--save-dir", save.string()});
+  EXPECT_NE(faults.status, 0);
+  EXPECT_LT(faults.output.size(), 4000u) << faults.output.substr(0, 4000);
+  EXPECT_NE(faults.output.find("1999980 more faulty lines not shown"), std::string::npos) << faults.output;
 }
 
 TEST_F(CommandLineSafetyTest, AFlagMissingItsValueNeverTakesTheNextFlag) {

@@ -1,7 +1,9 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,27 @@ TEST(PlayerOptionsTest, DefaultsVolumesAndReset) {
   PlayerOptions::ResetKeys(settings);
   EXPECT_EQ(PlayerOptions::Key(settings, PlayerOptions::JUMP), SDLK_SPACE);
   EXPECT_FALSE(settings.HasKey("keyMoveLeftPref")) << "reset writes only keys that were stored";
+}
+
+// "Default keys" is one press, so one write: a kill between writes once left some keys
+// reset and others still custom.
+TEST(PlayerOptionsTest, DefaultKeysAreStoredInOneWrite) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("cavekey-reset-keys-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  {
+    platform::Settings settings(folder, nullptr);
+    for (int action = 0; action < PlayerOptions::ACTION_COUNT; ++action)
+      PlayerOptions::StoreKey(settings, action, SDLK_F1 + action);
+    int writes = 0;
+    settings.SetSavedHandler([&] { ++writes; });
+    PlayerOptions::ResetKeys(settings);
+    EXPECT_EQ(writes, 1);
+    settings.Reload();
+    for (int action = 0; action < PlayerOptions::ACTION_COUNT; ++action)
+      EXPECT_EQ(settings.GetInt(PlayerOptions::KEY_PREFS[static_cast<size_t>(action)]), 0) << action;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flow/SoundNames.h"
+#include "sound/BakedSound.h"
 #include "sound/Score.h"
 #include "sound/SoundBook.h"
 #include "sound/WavWriter.h"
@@ -19,8 +20,8 @@ namespace {
 
 using game::sound::SoundBook;
 
-std::vector<uint8_t> Baked(const std::string& name) {
-  std::ifstream in(std::filesystem::path(CAVEKEY_BUILD_DIR) / "sounds" / (name + ".wav"), std::ios::binary);
+std::vector<uint8_t> Baked(const std::string& file) {
+  std::ifstream in(std::filesystem::path(CAVEKEY_BUILD_DIR) / "sounds" / file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -34,7 +35,8 @@ TEST(SynthTest, EverySoundIsTheBakedOneAndFitToPlay) {
     SCOPED_TRACE(sound.name);
     const game::sound::Samples samples = sound.render();
     ASSERT_FALSE(samples.empty());
-    EXPECT_EQ(game::sound::EncodeWav(samples), Baked(sound.name));
+    const auto baked = game::sound::BakedSound::Bake(samples, sound.loop, false);
+    EXPECT_EQ(baked.bytes, Baked(sound.name + baked.extension));
     float peak = 0;
     for (float s : samples) peak = std::max(peak, std::abs(s));
     EXPECT_GT(peak, 0.1f);

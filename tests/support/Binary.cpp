@@ -63,6 +63,22 @@ fs::path CopyContentWithMap(const fs::path& to, const std::string& map) {
   return to;
 }
 
+fs::path StageBakedFiles(const fs::path& to) {
+  const fs::path build(CAVEKEY_BUILD_DIR);
+  fs::create_directories(to);
+  // Fresh copies each time: what a test left there (a FIFO) is never written through.
+  for (const char* folder : {"art", "sounds", "fonts"}) {
+    fs::remove_all(to / folder);
+    fs::copy(build / folder, to / folder, fs::copy_options::recursive);
+  }
+  const fs::path binary = to / "cavekey";
+  std::error_code ec;
+  if (fs::exists(binary, ec)) return binary;
+  fs::create_hard_link(build / "cavekey", binary, ec);
+  if (ec) fs::copy_file(build / "cavekey", binary);
+  return binary;
+}
+
 fs::path FreshFolder(const std::string& name) {
   const fs::path folder = fs::temp_directory_path() / ("cavekey-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(folder);

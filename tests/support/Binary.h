@@ -24,6 +24,10 @@ std::filesystem::path ShippedContent();
 std::filesystem::path CopyShowcaseContent(const std::filesystem::path& to);
 // The same with level 1 swapped for another map of tests/maps (its file name).
 std::filesystem::path CopyContentWithMap(const std::filesystem::path& to, const std::string& map);
+// The game with fresh copies of its baked files (art, sounds, font) in `to`, for tests
+// that damage them: the binary is linked there (copied where a link can't be made), so
+// it finds the copies beside itself. Returns the binary's path.
+std::filesystem::path StageBakedFiles(const std::filesystem::path& to);
 // A fresh empty folder under the temp directory, removed by the caller.
 std::filesystem::path FreshFolder(const std::string& name);
 std::string ReadFile(const std::filesystem::path& path);

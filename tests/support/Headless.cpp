@@ -38,7 +38,11 @@ HeadlessResult RunHeadless(const fs::path& folder, const HeadlessRun& run) {
   if (run.traceEvery > 0) {
     args.insert(args.end(), {"--trace", trace.string(), "--trace-every", std::to_string(run.traceEvery)});
   }
-  if (run.log) args.insert(args.end(), {"--log", log.string()});
+  if (run.log) {
+    // The game adds to a log file; each run here reads only its own.
+    fs::remove(log);
+    args.insert(args.end(), {"--log", log.string()});
+  }
   args.insert(args.end(), run.extra.begin(), run.extra.end());
 
   HeadlessResult out;

@@ -2,23 +2,47 @@
 
 #include <algorithm>
 
+#include "platform/audio/VorbisReader.h"
 #include "platform/audio/WavReader.h"
 
 namespace platform {
 
+MusicStream::MusicStream(const WavLayout& layout) : layout_(layout), ring_(CAPACITY) {}
+
+MusicStream::~MusicStream() = default;
+
 std::unique_ptr<MusicStream> MusicStream::Open(const WavLayout& layout, std::string* error) {
   std::unique_ptr<MusicStream> stream(new MusicStream(layout));
-  stream->file_.open(layout.file, std::ios::binary);
-  if (!stream->file_ || layout.frames == 0) {
+  bool opened = false;
+  if (layout.vorbis) {
+    stream->decoder_ = VorbisDecoder::Open(layout.file, nullptr);
+    opened = stream->decoder_ && stream->decoder_->frames() == layout.frames;
+  } else {
+    stream->file_ = RegularFile::Open(layout.file, WavReader::MAX_MUSIC_BYTES);
+    opened = stream->file_.ok();
+  }
+  if (!opened || layout.frames == 0) {
     if (error) *error = layout.file + ": cannot be opened";
     return nullptr;
   }
   return stream;
 }
 
+bool MusicStream::Read(std::uint64_t inFile, std::size_t count, int16_t* out) {
+  if (decoder_) {
+    // Reading is always in order, so the top of the file is the start of a time round.
+    if (inFile == 0 && filled_.load(std::memory_order_relaxed) > 0 && !decoder_->Restart()) return false;
+    return decoder_->Read(out, count) == count;
+  }
+  const std::size_t step = layout_.FrameBytes();
+  bytes_.resize(count * step);
+  if (!file_.ReadAt(layout_.dataAt + inFile * step, bytes_.size(), bytes_.data())) return false;
+  WavReader::Fold(bytes_.data(), count, layout_, out);
+  return true;
+}
+
 bool MusicStream::Fill(std::string* error) {
   if (failed_) return false;
-  const std::size_t step = layout_.FrameBytes();
   std::uint64_t filled = filled_.load(std::memory_order_relaxed);
   for (;;) {
     const std::uint64_t taken = taken_.load(std::memory_order_acquire);
@@ -29,14 +53,11 @@ bool MusicStream::Fill(std::string* error) {
     const std::size_t atRing = static_cast<std::size_t>(filled % CAPACITY);
     const std::size_t count =
         static_cast<std::size_t>(std::min<std::uint64_t>({room, BLOCK, layout_.frames - inFile, CAPACITY - atRing}));
-    bytes_.resize(count * step);
-    file_.seekg(static_cast<std::streamoff>(layout_.dataAt + inFile * step));
-    if (!file_.read(reinterpret_cast<char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()))) {
+    if (!Read(inFile, count, ring_.data() + atRing)) {
       failed_ = true;
       if (error) *error = layout_.file + ": cannot be read";
       return false;
     }
-    WavReader::Fold(bytes_.data(), count, layout_, ring_.data() + atRing);
     filled += count;
     filled_.store(filled, std::memory_order_release);
   }

@@ -2,14 +2,16 @@
 
 #include <atomic>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/WavLayout.h"
+#include "platform/core/RegularFile.h"
 
 namespace platform {
+
+class VorbisDecoder;
 
 // A theme played from its file, round and round: the game's frame reads a little ahead
 // (Fill), the sound device's thread takes samples (At, Taken), and the theme is never
@@ -22,8 +24,9 @@ class MusicStream {
   static constexpr std::size_t CAPACITY = 1u << 16;
   static constexpr std::size_t BLOCK = 4096;
 
-  // nullptr (error set) when the file cannot be opened.
+  // nullptr (error set) when the file cannot be opened (or is no longer a regular file).
   static std::unique_ptr<MusicStream> Open(const WavLayout& layout, std::string* error);
+  ~MusicStream();
 
   const WavLayout& layout() const { return layout_; }
   // Game thread: reads on from the file until the buffer is full again. False on a read
@@ -35,10 +38,14 @@ class MusicStream {
   void Taken(std::uint64_t frame);
 
  private:
-  explicit MusicStream(const WavLayout& layout) : layout_(layout), ring_(CAPACITY) {}
+  explicit MusicStream(const WavLayout& layout);
+  // count frames from frame inFile of the file into out; false on a read fault.
+  bool Read(std::uint64_t inFile, std::size_t count, int16_t* out);
 
   WavLayout layout_;
-  std::ifstream file_;
+  RegularFile file_;
+  // Ogg Vorbis decodes in order, starting again at the top of each time round.
+  std::unique_ptr<VorbisDecoder> decoder_;
   std::vector<int16_t> ring_;
   std::vector<std::uint8_t> bytes_;
   // Frames [taken_, filled_) are in the ring, frame n at n % CAPACITY.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -16,6 +17,12 @@ namespace platform {
 // its file (MusicStream). Clips stay put for the bank's life, so the mixer can point at them.
 class SoundBank {
  public:
+  // Far above the game's few dozen sounds (1.5 MB of effects), far below what would
+  // hold a start up or fill memory.
+  static constexpr std::uintmax_t MAX_INDEX_BYTES = 1u << 20;
+  static constexpr std::size_t MAX_SOUNDS = 512;
+  static constexpr std::uintmax_t MAX_DECODED_BYTES = 64u << 20;
+
   // Returns one line per problem; the sounds that did load stay usable. With samples
   // false every file is still checked, but the clips come without their samples: a run
   // that plays nothing needs only their names.

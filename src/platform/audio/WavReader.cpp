@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
 #include <vector>
+
+#include "platform/core/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -33,16 +34,12 @@ class MemoryBytes final : public Bytes {
 
 class FileBytes final : public Bytes {
  public:
-  FileBytes(std::ifstream& in, size_t size) : in_(in), size_(size) {}
-  size_t size() const override { return size_; }
-  bool Read(size_t at, size_t count, uint8_t* out) override {
-    in_.seekg(static_cast<std::streamoff>(at));
-    return static_cast<bool>(in_.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count)));
-  }
+  explicit FileBytes(const RegularFile& file) : file_(file) {}
+  size_t size() const override { return static_cast<size_t>(file_.size()); }
+  bool Read(size_t at, size_t count, uint8_t* out) override { return file_.ReadAt(at, count, out); }
 
  private:
-  std::ifstream& in_;
-  size_t size_;
+  const RegularFile& file_;
 };
 
 uint32_t Read(const uint8_t* b, int bytes) {
@@ -62,7 +59,7 @@ int MuLawToLinear(uint8_t code) {
 }
 
 template <class T>
-std::optional<T> Fail(std::string* error, const char* why) {
+std::optional<T> Fail(std::string* error, std::string why) {
   if (error) *error = why;
   return std::nullopt;
 }
@@ -126,14 +123,6 @@ std::optional<SoundClip> Parse(Bytes& b, std::string* error, bool samples) {
   return clip;
 }
 
-std::optional<FileBytes> OpenFile(const std::string& path, std::ifstream& in, std::string* error) {
-  in.open(path, std::ios::binary | std::ios::ate);
-  if (!in) return Fail<FileBytes>(error, "cannot be opened");
-  const std::streamoff size = in.tellg();
-  if (size < 0) return Fail<FileBytes>(error, "cannot be read");
-  return std::optional<FileBytes>(std::in_place, in, static_cast<size_t>(size));
-}
-
 }  // namespace
 
 std::optional<SoundClip> WavReader::Decode(std::span<const uint8_t> bytes, std::string* error) {
@@ -141,16 +130,19 @@ std::optional<SoundClip> WavReader::Decode(std::span<const uint8_t> bytes, std::
   return Parse(source, error, true);
 }
 
-std::optional<SoundClip> WavReader::ReadFile(const std::string& path, std::string* error, bool samples) {
-  std::ifstream in;
-  std::optional<FileBytes> source = OpenFile(path, in, error);
-  return source ? Parse(*source, error, samples) : std::nullopt;
+std::optional<SoundClip> WavReader::ReadFile(const std::string& path, std::string* error, bool samples,
+                                             std::uintmax_t maxBytes) {
+  const RegularFile file = RegularFile::Open(path, maxBytes);
+  if (!file.ok()) return Fail<SoundClip>(error, OpenFault(file));
+  FileBytes source(file);
+  return Parse(source, error, samples);
 }
 
-std::optional<WavLayout> WavReader::ReadLayout(const std::string& path, std::string* error) {
-  std::ifstream in;
-  std::optional<FileBytes> source = OpenFile(path, in, error);
-  std::optional<WavLayout> layout = source ? Layout(*source, error) : std::nullopt;
+std::optional<WavLayout> WavReader::ReadLayout(const std::string& path, std::string* error, std::uintmax_t maxBytes) {
+  const RegularFile file = RegularFile::Open(path, maxBytes);
+  if (!file.ok()) return Fail<WavLayout>(error, OpenFault(file));
+  FileBytes source(file);
+  std::optional<WavLayout> layout = Layout(source, error);
   if (layout) layout->file = path;
   return layout;
 }

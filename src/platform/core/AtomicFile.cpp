@@ -39,59 +39,10 @@ void SyncFolder(const fs::path& folder) {
 
 AtomicFile::ReadResult AtomicFile::Read(const fs::path& path, std::uintmax_t maxBytes) {
   ReadResult result;
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    result.status = errno == ENOENT ? ReadStatus::MISSING : ReadStatus::UNREADABLE;
-    result.error = ErrorText(errno);
-    return result;
-  }
-  // Opening a FIFO for reading waits for a writer, and a device may never end: only
-  // regular files are opened, and non-blocking in case one was swapped in meanwhile.
-  if (!S_ISREG(info.st_mode)) {
-    result.status = ReadStatus::NOT_REGULAR;
-    result.error = "not a regular file";
-    return result;
-  }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    result.status = ReadStatus::UNREADABLE;
-    result.error = ErrorText(errno);
-    return result;
-  }
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    result.status = ReadStatus::NOT_REGULAR;
-    result.error = "not a regular file";
-    return result;
-  }
-  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-    ::close(fd);
-    result.status = ReadStatus::TOO_LARGE;
-    result.error = std::to_string(info.st_size) + " bytes, more than " + std::to_string(maxBytes);
-    return result;
-  }
-  // The file may grow while it is read: never take more than the cap.
-  char buffer[64 * 1024];
-  while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result.status = ReadStatus::UNREADABLE;
-      result.error = ErrorText(errno);
-      result.text.clear();
-      break;
-    }
-    if (n == 0) break;
-    result.text.append(buffer, static_cast<size_t>(n));
-    if (result.text.size() > maxBytes) {
-      result.status = ReadStatus::TOO_LARGE;
-      result.error = "more than " + std::to_string(maxBytes) + " bytes";
-      result.text.clear();
-      break;
-    }
-  }
-  ::close(fd);
-  if (result.error.empty()) result.status = ReadStatus::OK;
+  RegularFile file = RegularFile::Open(path, maxBytes);
+  if (file.ok()) file.ReadAll(result.text, maxBytes);
+  result.status = file.status();
+  if (!file.ok()) result.error = file.error();
   return result;
 }
 

@@ -4,18 +4,16 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/RegularFile.h"
+
 namespace platform {
 
 // Careful reads and whole-file replacements of small files that matter (stored progress).
 class AtomicFile {
  public:
-  enum class ReadStatus {
-    OK,
-    MISSING,      // nothing at the path
-    UNREADABLE,   // permissions, I/O error: `error` says which
-    NOT_REGULAR,  // a folder, FIFO, device or socket: never opened, so never waited on
-    TOO_LARGE,    // over the size cap; not read
-  };
+  // What was at the path: OK, MISSING, UNREADABLE, NOT_REGULAR (never opened, so never
+  // waited on) or TOO_LARGE (not read).
+  using ReadStatus = RegularFile::Status;
   struct ReadResult {
     ReadStatus status = ReadStatus::MISSING;
     std::string text;

@@ -20,7 +20,9 @@ void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
   NoteChanged();
-  if (!owner_ || !owner_->attached_ || !owner_->activeInHierarchy()) return;
+  if (!owner_) return;
+  owner_->scene().NoteLive(*this);
+  if (!owner_->attached_ || !owner_->activeInHierarchy()) return;
   if (value) {
     owner_->scene().EnableComponent(*this);
   } else {

@@ -8,7 +8,15 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
   transform_.owner_ = this;
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // A component going away may still look at its object: it must not be handed one
+  // already gone.
+  for (auto& component : components_) {
+    lookups_.clear();
+    component.reset();
+  }
+  lookups_.clear();
+}
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
@@ -34,12 +42,21 @@ void GameObject::RefreshActiveInHierarchy() {
   for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
 }
 
+TagField& TagField::operator=(const Tag& tag) {
+  if (tag == value_) return *this;
+  const Tag before = value_;
+  value_ = tag;
+  owner_->scene().TagChanged(*owner_, before);
+  return *this;
+}
+
 void GameObject::NoteChanged() { scene_->NoteChanged(*this); }
 
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref.owner_ = this;
   components_.push_back(std::move(component));
+  lookups_.clear();
   scene_->RegisterComponent(ref);
   NoteChanged();
   if (attached_ && activeInHierarchy_) {

@@ -3,14 +3,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/TagField.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
 
 class Scene;
+
+// One address per component type, program-wide: the key of an object's remembered lookups.
+template <class T>
+inline constexpr char COMPONENT_LOOKUP_KEY = 0;
 
 // A named node of the scene. The scene owns it; everything else holds a Ref.
 class GameObject : public Object {
@@ -19,7 +25,7 @@ class GameObject : public Object {
   ~GameObject() override;
 
   std::string name;
-  std::string tag;
+  TagField tag{*this};
   int layer = 0;
 
   Scene& scene() const { return *scene_; }
@@ -29,8 +35,8 @@ class GameObject : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
-  // Exact, case-sensitive comparison.
-  bool CompareTag(std::string_view other) const { return tag == other; }
+  // Exact, case-sensitive comparison; texts given here are interned on the way.
+  bool CompareTag(const Tag& other) const { return tag.value() == other; }
   bool destroyRequested() const { return destroyRequested_; }
   // Live in the scene (false while a loader is still building it).
   bool attached() const { return attached_; }
@@ -43,10 +49,22 @@ class GameObject : public Object {
     if constexpr (std::is_same_v<T, Transform>) {
       return const_cast<Transform*>(&transform_);
     } else {
-      for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      // Behaviours look up their partners every step; the casts are done once per type
+      // until the object's components change.
+      const void* key = &COMPONENT_LOOKUP_KEY<std::remove_cv_t<T>>;
+      for (const Lookup& lookup : lookups_) {
+        if (lookup.key == key) return static_cast<T*>(lookup.found);
       }
-      return nullptr;
+      T* found = nullptr;
+      for (const auto& c : components_) {
+        if (auto* typed = dynamic_cast<T*>(c.get())) {
+          found = typed;
+          break;
+        }
+      }
+      if (lookups_.size() >= MAX_LOOKUPS) lookups_.clear();
+      lookups_.push_back({key, const_cast<std::remove_cv_t<T>*>(found)});
+      return found;
     }
   }
 
@@ -88,7 +106,15 @@ class GameObject : public Object {
   friend class Routines;
   friend class Component;
   friend class TypeRegistry;
+  friend class TagField;
   void RefreshActiveInHierarchy();
+  void ForgetLookups() { lookups_.clear(); }
+
+  struct Lookup {
+    const void* key;
+    void* found;
+  };
+  static constexpr size_t MAX_LOOKUPS = 16;
 
   Scene* scene_;
   Transform transform_;
@@ -100,6 +126,8 @@ class GameObject : public Object {
   bool dying_ = false;     // inside a destroy that is running now
   int routineCount_ = 0;
   size_t storageIndex_ = 0;
+  size_t tagSlot_ = 0;  // place in the scene's list of objects with this tag
+  mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace platform

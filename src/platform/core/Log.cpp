@@ -1,6 +1,8 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -15,7 +17,15 @@ constexpr size_t BUFFER_BYTES = 64 * 1024;
 Log::Log() = default;
 
 Log::Log(const std::string& path, std::uintmax_t maxBytes) : path_(path), maxBytes_(maxBytes) {
-  if (FILE* f = std::fopen(path.c_str(), "w")) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec) written_ = size;
+  // A full log from the runs before starts a fresh file now, not at its first line.
+  if (maxBytes_ > 0 && written_ >= maxBytes_ && CanRotate()) {
+    std::filesystem::rename(path_, path_ + ".1", ec);
+    if (!ec) written_ = 0;
+  }
+  if (FILE* f = std::fopen(path.c_str(), "a")) {
     out_ = f;
     ownsFile_ = true;
     std::setvbuf(out_, nullptr, _IOFBF, BUFFER_BYTES);
@@ -38,31 +48,60 @@ void Log::Write(std::string_view line) {
   }
   EndRun();
   last_.assign(line);
+  lastSeconds_ = SecondsSinceStart();
   hasLast_ = true;
+}
+
+double Log::SecondsSinceStart() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
 void Log::EndRun() {
   if (!hasLast_) return;
   if (repeats_ == 0) {
-    Put(last_);
+    Put(last_, lastSeconds_);
   } else {
-    Put(last_ + " (repeated " + std::to_string(repeats_ + 1) + " times)");
+    Put(last_ + " (repeated " + std::to_string(repeats_ + 1) + " times)", lastSeconds_);
   }
   hasLast_ = false;
   repeats_ = 0;
 }
 
-void Log::Put(std::string_view line) {
-  if (ownsFile_ && maxBytes_ > 0 && written_ + line.size() + 1 > maxBytes_ && written_ > 0) Rotate();
+void Log::Put(std::string_view line, double seconds) {
+  // The terminal gets the lines as they are; a file says when each came, for reading
+  // a run back after the fact.
+  char stamp[32] = "";
+  int stampBytes = 0;
+  if (ownsFile_) stampBytes = std::snprintf(stamp, sizeof stamp, "[%.3f] ", seconds);
+  const std::uintmax_t bytes = static_cast<std::uintmax_t>(stampBytes) + line.size() + 1;
+  if (ownsFile_ && maxBytes_ > 0 && written_ + bytes > maxBytes_ && written_ > 0 && CanRotate()) Rotate();
+  std::fwrite(stamp, 1, static_cast<size_t>(stampBytes), out_);
   std::fwrite(line.data(), 1, line.size(), out_);
   std::fputc('\n', out_);
-  written_ += line.size() + 1;
+  written_ += bytes;
+  NoteWriteFault();
+}
+
+void Log::NoteWriteFault() {
+  // A full disk or a device that refuses writes: the person at the terminal hears of it
+  // once, rather than finding an empty log after the run.
+  if (!ownsFile_ || writeFailed_ || !std::ferror(out_)) return;
+  writeFailed_ = true;
+  std::fprintf(stderr, "cavekey: cannot write the log file %s (%s); its lines are lost\n", path_.c_str(),
+               std::strerror(errno));
 }
 
 void Log::Warn(std::string_view line) {
   Write(line);
-  if (quiet_ || !ownsFile_) return;
+  if (quiet_) return;
+  Flush();
+  if (!ownsFile_) return;
   std::fprintf(stderr, "cavekey: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+bool Log::CanRotate() const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path_, ec);
 }
 
 void Log::Rotate() {
@@ -70,7 +109,7 @@ void Log::Rotate() {
   std::error_code ec;
   std::filesystem::rename(path_, path_ + ".1", ec);
   written_ = 0;
-  if (FILE* f = std::fopen(path_.c_str(), "w")) {
+  if (FILE* f = std::fopen(path_.c_str(), "a")) {
     out_ = f;
     return;
   }
@@ -82,6 +121,7 @@ void Log::Rotate() {
 void Log::Flush() {
   EndRun();
   std::fflush(out_);
+  NoteWriteFault();
 }
 
 bool Log::Contains(std::string_view line) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -16,9 +17,12 @@ class Log {
  public:
   // Writes to stderr.
   Log();
-  // Writes to a file; falls back to stderr (and says so) when it can't be opened. With a
-  // size limit the file never grows past it: when full it becomes FILE.1 (replacing the
-  // one before) and a fresh FILE starts, so at most two files' worth is ever kept.
+  // Appends to a file, each line stamped with the seconds since the log opened, so the
+  // tail of a crashed run stays for the next start to keep; falls back to stderr (and
+  // says so) when it can't be opened. With a size limit the file never grows past it:
+  // when full, at the start as during the run, it becomes FILE.1 (replacing the one
+  // before) and a fresh FILE starts, so at most two files' worth is ever kept. Only a
+  // regular file rolls over: a device such as /dev/null is written as it is.
   explicit Log(const std::string& path, std::uintmax_t maxBytes = 0);
   ~Log();
   Log(const Log&) = delete;
@@ -27,6 +31,8 @@ class Log {
   void Write(std::string_view line);
   // A line a person at the terminal should see (a problem with the art, the settings
   // file, a device): logged, and also written to stderr when the log goes to a file.
+  // It reaches the file at once, with everything before it, so a crash right after it
+  // still leaves it there.
   void Warn(std::string_view line);
   // Writes out a pending run of repeats and the buffer.
   void Flush();
@@ -40,19 +46,25 @@ class Log {
   void SetQuiet(bool quiet) { quiet_ = quiet; }
 
  private:
+  bool CanRotate() const;
   void Rotate();
   void EndRun();
-  void Put(std::string_view line);
+  void Put(std::string_view line, double seconds);
+  void NoteWriteFault();
+  double SecondsSinceStart() const;
 
   FILE* out_ = stderr;
   bool ownsFile_ = false;
+  bool writeFailed_ = false;
   std::string path_;
   std::uintmax_t maxBytes_ = 0;
   std::uintmax_t written_ = 0;
   bool capture_ = false;
   bool quiet_ = false;
   std::vector<std::string> captured_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::string last_;
+  double lastSeconds_ = 0;
   bool hasLast_ = false;
   int64_t repeats_ = 0;
 };

@@ -5,17 +5,6 @@
 namespace platform {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
-
-// Slot 0 is never handed out, so a default HandleId never matches.
-std::vector<Slot>& Slots() {
-  static std::vector<Slot> slots(1);
-  return slots;
-}
-
 std::vector<uint32_t>& FreeList() {
   static std::vector<uint32_t> freeList;
   return freeList;
@@ -37,13 +26,6 @@ void HandleTable::Unregister(HandleId id) {
   // Generation 0 is reserved for "never set".
   if (++slots[id.index].generation == 0) slots[id.index].generation = 1;
   FreeList().push_back(id.index);
-}
-
-Object* HandleTable::Lookup(HandleId id) {
-  auto& slots = Slots();
-  if (id.index >= slots.size()) return nullptr;
-  const Slot& slot = slots[id.index];
-  return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 }  // namespace platform

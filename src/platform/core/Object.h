@@ -20,7 +20,24 @@ class HandleTable {
  public:
   static HandleId Register(Object* object);
   static void Unregister(HandleId id);
-  static Object* Lookup(HandleId id);
+  // Inline: every Ref read comes through here.
+  static Object* Lookup(HandleId id) {
+    const std::vector<Slot>& slots = Slots();
+    if (id.index >= slots.size()) return nullptr;
+    const Slot& slot = slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
+
+ private:
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  // Slot 0 is never handed out, so a default HandleId never matches.
+  static std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);
+    return slots;
+  }
 };
 
 // Base of game objects and components: anything a Ref can point at.

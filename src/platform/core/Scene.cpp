@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 
 #include "platform/core/Behaviour.h"
@@ -17,6 +18,30 @@ constexpr double STEP_EPSILON = 1e-7;
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
   out.push_back(&object);
   for (Transform* child : object.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+// Where the object sits in a depth-first walk: its sibling places from the root down.
+std::vector<const Transform*> ChainOf(const GameObject& object) {
+  std::vector<const Transform*> chain;
+  for (const Transform* t = &object.transform(); t; t = t->parent()) chain.push_back(t);
+  std::reverse(chain.begin(), chain.end());
+  return chain;
+}
+
+// Depth-first order: an ancestor before its descendants, else the sibling order where
+// their branches part.
+bool ComesBefore(const std::vector<Transform*>& roots, const GameObject& a, const GameObject& b) {
+  const auto chainA = ChainOf(a);
+  const auto chainB = ChainOf(b);
+  size_t i = 0;
+  while (i < chainA.size() && i < chainB.size() && chainA[i] == chainB[i]) ++i;
+  if (i == chainA.size() || i == chainB.size()) return chainA.size() < chainB.size();
+  const std::vector<Transform*>& siblings = i == 0 ? roots : chainA[i - 1]->children();
+  for (const Transform* t : siblings) {
+    if (t == chainA[i]) return true;
+    if (t == chainB[i]) return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -109,6 +134,8 @@ void Scene::WakeTree(GameObject& object) {
 
 void Scene::OnBecameActive(GameObject& object) {
   auto& components = object.components_;
+  // First, so that a hook turning the object off again leaves them off.
+  for (size_t i = 0; i < components.size(); ++i) NoteLive(*components[i]);
   for (size_t i = 0; i < components.size(); ++i) {
     Component& c = *components[i];
     if (!c.awoken_) {
@@ -124,6 +151,7 @@ void Scene::OnBecameActive(GameObject& object) {
 }
 
 void Scene::OnBecameInactive(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) NoteLive(*object.components_[i]);
   for (size_t i = 0; i < object.components_.size(); ++i) DisableComponent(*object.components_[i]);
   if (object.routineCount_ > 0) routines_.CancelOwnedBy(object);
 }
@@ -152,6 +180,33 @@ void Scene::RegisterComponent(Component& component) {
   auto& b = static_cast<Behaviour&>(component);
   b.listIndex_ = behaviours_.size();
   behaviours_.push_back(&b);
+  if (liveBehaviours_.size() * 64 < behaviours_.size()) liveBehaviours_.push_back(0);
+  NoteLive(b);
+}
+
+void Scene::NoteLive(Component& component) {
+  if (!component.IsBehaviour()) return;
+  const auto& b = static_cast<const Behaviour&>(component);
+  const size_t i = b.listIndex_;
+  if (i >= behaviours_.size()) return;
+  const GameObject* owner = component.owner_;
+  const bool live =
+      behaviours_[i] == &b && component.enabled_ && owner && owner->activeInHierarchy() && owner->attached_;
+  const uint64_t bit = uint64_t{1} << (i % 64);
+  if (live) {
+    liveBehaviours_[i / 64] |= bit;
+  } else {
+    liveBehaviours_[i / 64] &= ~bit;
+  }
+}
+
+size_t Scene::NextLive(size_t from, size_t count) const {
+  for (size_t word = from / 64; word * 64 < count; ++word) {
+    uint64_t bits = liveBehaviours_[word];
+    if (word == from / 64) bits &= ~uint64_t{0} << (from % 64);
+    if (bits) return std::min(count, word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+  }
+  return count;
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, Vec3 position) {
@@ -199,11 +254,19 @@ void Scene::DestroyComponentNow(Component& component) {
   }
   if (component.IsBehaviour()) {
     behaviours_[static_cast<Behaviour&>(component).listIndex_] = nullptr;
+    NoteLive(component);
     behavioursHaveGaps_ = true;
   }
   auto& list = owner.components_;
-  list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
-             list.end());
+  std::unique_ptr<Component> doomed;
+  if (const auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+      it != list.end()) {
+    doomed = std::move(*it);
+    list.erase(it);
+  }
+  // Its destructor may look at the object, which must no longer name it.
+  owner.ForgetLookups();
+  doomed.reset();
   NoteChanged(owner);
 }
 
@@ -226,9 +289,11 @@ void Scene::DestroyNow(GameObject& object) {
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* node = *it;
     for (SceneObserver* observer : observers_) observer->ObjectDestroyed(*node);
+    if (!node->tag.empty()) Untag(*node, node->tag);
     for (auto& c : node->components_) {
       if (c->IsBehaviour()) {
         behaviours_[static_cast<Behaviour&>(*c).listIndex_] = nullptr;
+        NoteLive(*c);
         behavioursHaveGaps_ = true;
       }
     }
@@ -249,6 +314,7 @@ void Scene::Clear() {
   while (!roots_.empty()) DestroyNow(roots_.back()->gameObject());
   objects_.clear();
   behaviours_.clear();
+  liveBehaviours_.clear();
   behavioursHaveGaps_ = false;
   pendingStart_.clear();
   pendingDestroy_.clear();
@@ -256,22 +322,59 @@ void Scene::Clear() {
   builtObjects_.clear();
   buildDepth_ = 0;
   routines_.Clear();
+  tagged_.clear();
   if (physics_) physics_->Clear();
 }
 
-GameObject* Scene::FindWithTag(std::string_view tag) const {
+void Scene::TagChanged(GameObject& object, const Tag& before) {
+  if (!before.empty()) Untag(object, before);
+  if (object.tag.empty()) return;
+  const uint32_t id = object.tag.value().id();
+  if (id >= tagged_.size()) tagged_.resize(id + 1);
+  object.tagSlot_ = tagged_[id].size();
+  tagged_[id].push_back(&object);
+}
+
+void Scene::Untag(GameObject& object, const Tag& tag) {
+  if (tag.id() >= tagged_.size()) return;
+  auto& list = tagged_[tag.id()];
+  const size_t slot = object.tagSlot_;
+  if (slot >= list.size() || list[slot] != &object) return;
+  list[slot] = list.back();
+  list[slot]->tagSlot_ = slot;
+  list.pop_back();
+}
+
+GameObject* Scene::FindWithTag(const Tag& tag) const {
+  if (tag.empty()) {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+      if (!found && o.activeInHierarchy() && o.tag.empty()) found = &o;
+    });
+    return found;
+  }
+  if (tag.id() >= tagged_.size()) return nullptr;
   GameObject* found = nullptr;
-  ForEachObject([&](GameObject& o) {
-    if (!found && o.activeInHierarchy() && o.tag == tag) found = &o;
-  });
+  for (GameObject* o : tagged_[tag.id()]) {
+    if (o->activeInHierarchy() && (!found || ComesBefore(roots_, *o, *found))) found = o;
+  }
   return found;
 }
 
-std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+std::vector<GameObject*> Scene::FindAllWithTag(const Tag& tag) const {
   std::vector<GameObject*> found;
-  ForEachObject([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.tag == tag) found.push_back(&o);
-  });
+  if (tag.empty()) {
+    ForEachObject([&](GameObject& o) {
+      if (o.activeInHierarchy() && o.tag.empty()) found.push_back(&o);
+    });
+    return found;
+  }
+  if (tag.id() >= tagged_.size()) return found;
+  for (GameObject* o : tagged_[tag.id()]) {
+    if (o->activeInHierarchy()) found.push_back(o);
+  }
+  std::sort(found.begin(), found.end(),
+            [&](const GameObject* a, const GameObject* b) { return ComesBefore(roots_, *a, *b); });
   return found;
 }
 
@@ -340,17 +443,23 @@ void Scene::StartPending() {
 template <class Hook>
 void Scene::ForEachBehaviour(Hook hook) {
   const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
+  // The bits are read afresh after every hook: one may wake or stop those after it.
+  for (size_t i = NextLive(0, count); i < count; i = NextLive(i + 1, count)) {
     Behaviour* b = behaviours_[i];
-    if (!b || !b->isActiveAndEnabled() || !b->gameObject().attached_) continue;
-    if (EnsureStarted(*b)) hook(*b);
+    if (!b || !b->enabled_ || !b->owner_->activeInHierarchy_ || !b->owner_->attached_) continue;
+    // A started one is live, as just seen; a new one may turn itself off in Start.
+    if (b->started_ || EnsureStarted(*b)) hook(*b);
   }
 }
 
 void Scene::CompactBehaviours() {
   if (!behavioursHaveGaps_) return;
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+  liveBehaviours_.assign((behaviours_.size() + 63) / 64, 0);
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    behaviours_[i]->listIndex_ = i;
+    NoteLive(*behaviours_[i]);
+  }
   behavioursHaveGaps_ = false;
 }
 

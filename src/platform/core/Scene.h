@@ -68,9 +68,10 @@ class Scene {
   // Immediately removes every object (reload, shutdown). Time scale and frame count stay.
   void Clear();
 
-  // First object active in the hierarchy whose tag matches exactly.
-  GameObject* FindWithTag(std::string_view tag) const;
-  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // First object active in the hierarchy (depth first) whose tag matches exactly. The
+  // scene keeps its objects by tag, so this costs the few objects that carry it.
+  GameObject* FindWithTag(const Tag& tag) const;
+  std::vector<GameObject*> FindAllWithTag(const Tag& tag) const;
   // "/Root/Child/Grandchild" (or without the leading slash); finds inactive ones too.
   GameObject* FindByPath(std::string_view path, Transform* relativeTo = nullptr) const;
   std::string PathOf(const GameObject& object) const;
@@ -106,6 +107,9 @@ class Scene {
  private:
   friend class GameObject;
   friend class Component;
+  friend class TagField;
+  void TagChanged(GameObject& object, const Tag& before);
+  void Untag(GameObject& object, const Tag& tag);
   void WakeTree(GameObject& object);
   void OnBecameActive(GameObject& object);
   void OnBecameInactive(GameObject& object);
@@ -119,6 +123,9 @@ class Scene {
   template <class Hook>
   void ForEachBehaviour(Hook hook);
   void CompactBehaviours();
+  // Keeps the component's bit in liveBehaviours_ true to whether it gets hooks now.
+  void NoteLive(Component& component);
+  size_t NextLive(size_t from, size_t count) const;
 
   std::unique_ptr<Log> ownLog_;
   std::unique_ptr<Settings> ownSettings_;
@@ -136,6 +143,9 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<Behaviour*> behaviours_;
+  // One bit per entry of behaviours_: enabled, on an object active in the hierarchy and
+  // placed in the scene. The hooks skip the rest (waiting levels, hidden panels) 64 at a time.
+  std::vector<uint64_t> liveBehaviours_;
   bool behavioursHaveGaps_ = false;
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroy_;
@@ -146,6 +156,8 @@ class Scene {
   std::function<void(Scene&)> reloadHandler_;
   std::vector<SceneObserver*> observers_;
   uint64_t hierarchyVersion_ = 0;
+  // The objects carrying each tag, by the tag's number (the empty tag is not kept).
+  std::vector<std::vector<GameObject*>> tagged_;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Printable.h"
 
@@ -132,7 +133,7 @@ void Settings::Load() {
       StopSaving("the settings file can't be read (" + read.error + ")");
       return;
     case AtomicFile::ReadStatus::TOO_LARGE:
-      MoveAside("it is too large: " + read.error);
+      MoveAside("it is " + read.error);
       return;
     case AtomicFile::ReadStatus::OK:
       ReadValues(read.text);
@@ -141,13 +142,18 @@ void Settings::Load() {
 }
 
 void Settings::ReadValues(const std::string& text) {
-  const auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  JsonText::Fault fault;
+  const std::optional<nlohmann::json> doc = JsonText::Parse(text, &fault);
+  if (!doc) {
+    MoveAside("it is not a JSON object: " + fault.Text());
+    return;
+  }
+  if (!doc->is_object()) {
     MoveAside("it is not a JSON object");
     return;
   }
   std::map<std::string, int32_t> loaded;
-  for (const auto& [key, value] : doc.items()) {
+  for (const auto& [key, value] : doc->items()) {
     if (const auto number = AsInt32(value)) {
       loaded[key] = *number;
     } else if (log_) {
@@ -170,11 +176,15 @@ void Settings::MoveAside(const std::string& why) {
   fs::path aside = path;
   aside += ".corrupt";
   std::error_code ec;
-  for (int n = 1; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n) {
+  // A name that can't even be looked up (too long for the folder) ends the search
+  // (`none`, with ec saying why) instead of counting as taken.
+  fs::file_type taken = fs::symlink_status(aside, ec).type();
+  for (int n = 1; taken != fs::file_type::not_found && taken != fs::file_type::none; ++n) {
     aside = path;
     aside += ".corrupt-" + std::to_string(n);
+    taken = fs::symlink_status(aside, ec).type();
   }
-  fs::rename(path, aside, ec);
+  if (taken == fs::file_type::not_found) fs::rename(path, aside, ec);
   if (ec) {
     if (log_) log_->Warn(start + "could not move it aside (" + ec.message() + "); playing without saving");
     StopSaving("the broken settings file can't be moved aside");
@@ -188,14 +198,20 @@ void Settings::Save() {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : values_) doc[key] = value;
   std::string error;
+  // Compact, one line: what is written must read back, so it stays under the read cap.
   // A key that is not UTF-8 is stored with replacement characters rather than lost.
-  const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  if (AtomicFile::Replace(*folder_, FILE_NAME, text, error)) {
+  const std::string text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (text.size() > MAX_FILE_BYTES) {
+    error = "it would be " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(MAX_FILE_BYTES) +
+            " a start reads";
+  } else if (AtomicFile::Replace(*folder_, FILE_NAME, text, error)) {
     unsaved_ = false;
     if (onSaved_) onSaved_();
-  } else if (log_) {
-    log_->Warn("Could not write settings file " + filePath()->string() + ": " + error);
+    return;
   }
+  ++failedWrites_;
+  lastWriteFault_ = "Progress was not saved: the settings file can't be written.";
+  if (log_) log_->Warn("Could not write settings file " + filePath()->string() + ": " + error);
 }
 
 }  // namespace platform

@@ -47,6 +47,10 @@ class Settings {
   void SetSavedHandler(std::function<void()> handler) { onSaved_ = std::move(handler); }
   // Empty while progress is saved; otherwise one sentence for the player saying why not.
   const std::string& notSavingReason() const { return notSaving_; }
+  // Writes that failed (a full disk, a folder made read-only), counted so a screen can
+  // tell the player each time, and one sentence for the player about the last.
+  int failedWrites() const { return failedWrites_; }
+  const std::string& lastWriteFault() const { return lastWriteFault_; }
 
  private:
   friend class SettingsBatch;
@@ -68,6 +72,8 @@ class Settings {
   int batchDepth_ = 0;
   bool unsaved_ = false;
   std::string notSaving_;
+  int failedWrites_ = 0;
+  std::string lastWriteFault_;
   std::function<void()> onSaved_;
 };
 

@@ -1,10 +1,11 @@
 #include "platform/data/ContentReader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "platform/core/JsonText.h"
+#include "platform/core/RegularFile.h"
 
 namespace platform {
 
@@ -69,33 +70,32 @@ std::string ContentReader::StemOf(std::string_view name) {
 
 std::optional<std::string> ContentReader::ReadText(const std::string& name, ContentFaults& faults) const {
   const fs::path full = contentDir_ / fs::path(name);
-  std::error_code ec;
   std::string error;
   const auto confined = confined_.Resolve(full, error);
   if (!confined) {
     faults.Add(name, error);
     return std::nullopt;
   }
-  const fs::path& real = *confined;
-  if (!fs::is_regular_file(real, ec)) {
-    faults.Add(name, "file not found");
-    return std::nullopt;
+  RegularFile file = RegularFile::Open(*confined, MAX_FILE_BYTES);
+  std::string text;
+  switch (file.status()) {
+    case RegularFile::Status::OK:
+      if (file.ReadAll(text, MAX_FILE_BYTES)) return text;
+      faults.Add(name, "cannot read the file (" + file.error() + ")");
+      return std::nullopt;
+    case RegularFile::Status::MISSING:
+    case RegularFile::Status::NOT_REGULAR:
+      faults.Add(name, "file not found");
+      return std::nullopt;
+    case RegularFile::Status::TOO_LARGE:
+      faults.Add(name, "the file is too large (" + std::to_string(file.size()) + " bytes, at most " +
+                           std::to_string(MAX_FILE_BYTES >> 20) + " MB)");
+      return std::nullopt;
+    case RegularFile::Status::UNREADABLE:
+      break;
   }
-  const auto size = fs::file_size(real, ec);
-  if (ec || size > MAX_FILE_BYTES) {
-    faults.Add(name, ec ? "cannot read the file"
-                        : "the file is too large (" + std::to_string(size) + " bytes, at most " +
-                              std::to_string(MAX_FILE_BYTES >> 20) + " MB)");
-    return std::nullopt;
-  }
-  std::ifstream in(real, std::ios::binary);
-  if (!in) {
-    faults.Add(name, "cannot read the file");
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  faults.Add(name, "cannot read the file");
+  return std::nullopt;
 }
 
 std::optional<Json> ContentReader::ReadJson(const std::string& name, ContentFaults& faults) const {
@@ -105,29 +105,10 @@ std::optional<Json> ContentReader::ReadJson(const std::string& name, ContentFaul
 }
 
 std::optional<Json> ContentReader::ParseJson(std::string_view text, const std::string& name, ContentFaults& faults) {
-  try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    // Count lines ourselves: the library's own position text varies between versions.
-    size_t line = 1;
-    size_t column = 1;
-    const size_t end = std::min(text.size(), e.byte > 0 ? static_cast<size_t>(e.byte - 1) : size_t{0});
-    for (size_t i = 0; i < end; ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    std::string what = e.what();
-    const size_t detail = what.find(": ");
-    what = detail == std::string::npos ? what : what.substr(detail + 2);
-    faults.Add(name, "bad JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what);
-  } catch (const Json::exception& e) {
-    faults.Add(name, std::string("bad JSON: ") + e.what());
-  }
-  return std::nullopt;
+  JsonText::Fault fault;
+  std::optional<Json> parsed = JsonText::Parse(text, &fault);
+  if (!parsed) faults.Add(name, "bad JSON at " + fault.Text());
+  return parsed;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/Validator.h"
@@ -91,10 +92,10 @@ void SceneBuilder::LoadField(Component& component, const std::string& type, cons
   }
   if (info->Load(component, field.value, ctx)) return;
   if (field.textMayBeJson && field.value.is_string()) {
-    const Json parsed = Json::parse(field.value.get<std::string>(), nullptr, false);
-    if (!parsed.is_discarded() && !parsed.is_string()) {
+    const std::optional<Json> parsed = JsonText::Parse(field.value.get<std::string>());
+    if (parsed && !parsed->is_string()) {
       LoadContext retry{scene_, &scene_.services(), ctx.root, {}};
-      if (info->Load(component, parsed, retry)) return;
+      if (info->Load(component, *parsed, retry)) return;
     }
   }
   fault(ctx.error);

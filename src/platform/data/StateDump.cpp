@@ -28,7 +28,7 @@ Json DumpObject(const GameObject& object, const DumpContext& ctx) {
   }
   return Json{{"path", ctx.scene.PathOf(object)},
               {"name", object.name},
-              {"tag", object.tag},
+              {"tag", object.tag.text()},
               {"active", object.activeSelf()},
               {"position", Json::array({FloatToJson(p.x), FloatToJson(p.y), FloatToJson(p.z)})},
               {"components", std::move(components)}};

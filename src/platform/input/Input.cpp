@@ -33,6 +33,7 @@ void Input::BeginFrame() {
   }
   focusLostThisFrame_ = false;
   keyWentDown_.reset();
+  padWentDown_.reset();
   pressesTaken_ = false;
 }
 
@@ -58,6 +59,7 @@ void Input::SetPadButton(int pad, int button, bool down) {
   for (const auto& [id, mask] : padHeld_) anyPad = anyPad || (mask & bit) != 0;
   if (padButtons_.Set(button, anyPad, anyPad ? presses_ + 1 : 0)) {
     if (anyPad) ++presses_;
+    if (anyPad && !padWentDown_) padWentDown_ = button;
     RefreshButtons();
   }
 }

@@ -98,12 +98,15 @@ class Input {
   // New key and button bindings (the player rebinding a key) take effect at once.
   void SetBindings(InputBindings bindings);
 
-  // While capturing (the settings panel waits for a key to bind), the user interface
-  // ignores the keyboard, so the key chosen neither presses nor moves anything.
+  // While capturing (the settings panel waits for a key or pad button to bind), the
+  // user interface ignores the keyboard and the pad's A and Start, so the one chosen
+  // neither presses nor moves anything.
   void SetKeyCapture(bool capturing) { keyCapture_ = capturing; }
   bool keyCapture() const { return keyCapture_; }
   // The first key that went down this frame.
   std::optional<int32_t> keyWentDown() const { return keyWentDown_; }
+  // The first gamepad button (any pad) that went down this frame, for choosing one.
+  std::optional<int> padWentDown() const { return padWentDown_; }
   // The user interface pressed a button with this frame's keys or pad buttons: for the
   // rest of the frame nothing else sees them go down (Space on Resume does not also
   // jump). What is held stays held.
@@ -138,6 +141,7 @@ class Input {
   int64_t frame_ = 0;
   bool keyCapture_ = false;
   std::optional<int32_t> keyWentDown_;
+  std::optional<int> padWentDown_;
   bool pressesTaken_ = false;
   // Orders key and pad presses together, for the last-pressed direction.
   uint64_t presses_ = 0;

@@ -23,6 +23,8 @@ InputBindings InputBindings::Defaults() {
                     true});
   b.buttons.push_back({"Jump", {SDLK_SPACE, SDLK_w, SDLK_UP}, {SDL_CONTROLLER_BUTTON_A}});
   b.buttons.push_back({"Attack", {SDLK_q}, {}});
+  // The gamepad's attack, which the hero takes as the on-screen Attack button.
+  b.buttons.push_back({"Fire", {}, {SDL_CONTROLLER_BUTTON_X}});
   b.buttons.push_back({"Submit", {SDLK_RETURN, SDLK_KP_ENTER}, {SDL_CONTROLLER_BUTTON_A}});
   // The phone's back key arrives as AC Back.
   b.buttons.push_back(

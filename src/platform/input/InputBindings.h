@@ -31,7 +31,7 @@ struct InputBindings {
   std::vector<AxisBinding> axes;
   std::vector<ButtonBinding> buttons;
 
-  // "Horizontal", "Vertical", "Jump", "Attack" (Q), "Submit" and "Cancel".
+  // "Horizontal", "Vertical", "Jump", "Attack" (Q), "Fire" (pad X), "Submit" and "Cancel".
   static InputBindings Defaults();
   const AxisBinding* FindAxis(const std::string& name) const;
   const ButtonBinding* FindButton(const std::string& name) const;

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/FloatText.h"
 #include "platform/core/Printable.h"
+#include "platform/core/RegularFile.h"
 #include "platform/input/KeyNames.h"
 
 namespace platform {
@@ -132,13 +131,20 @@ ScriptParser::Result ScriptParser::Parse(std::string_view text, std::string_view
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int lineNumber = 0;
   size_t start = 0;
+  // A script full of mistakes reports the first few; the rest are counted.
+  size_t unreported = 0;
+  auto fault = [&](const std::string& what) {
+    if (result.errors.size() < MAX_REPORTED_ERRORS)
+      result.errors.push_back(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + what);
+    else
+      ++unreported;
+  };
   while (start <= text.size()) {
     size_t stop = text.find('\n', start);
     if (stop == std::string_view::npos) stop = text.size();
     ++lineNumber;
     if (stop - start > MAX_LINE_BYTES) {
-      result.errors.push_back(std::string(fileName) + ":" + std::to_string(lineNumber) + ": the line is longer than " +
-                              std::to_string(MAX_LINE_BYTES) + " characters");
+      fault("the line is longer than " + std::to_string(MAX_LINE_BYTES) + " characters");
       start = stop + 1;
       continue;
     }
@@ -147,12 +153,16 @@ ScriptParser::Result ScriptParser::Parse(std::string_view text, std::string_view
     if (line.empty()) continue;
     ScriptEvent event;
     event.line = lineNumber;
-    const std::string fault = ParseLine(line, event);
-    if (fault.empty()) {
+    const std::string problem = ParseLine(line, event);
+    if (problem.empty()) {
       result.events.push_back(std::move(event));
     } else {
-      result.errors.push_back(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + fault);
+      fault(problem);
     }
+  }
+  if (unreported > 0) {
+    result.errors.push_back(std::string(fileName) + ": " + std::to_string(unreported) + " more faulty line" +
+                            (unreported == 1 ? "" : "s") + " not shown");
   }
   std::stable_sort(result.events.begin(), result.events.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
@@ -160,18 +170,16 @@ ScriptParser::Result ScriptParser::Parse(std::string_view text, std::string_view
 }
 
 ScriptParser::Result ScriptParser::ParseFile(const std::filesystem::path& path) {
-  std::error_code error;
-  std::ifstream in;
-  // A folder opens like a file on some systems and then reads as empty.
-  if (std::filesystem::is_regular_file(path, error)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
+  // Only a regular file, so a FIFO never holds the start up, and only so large.
+  RegularFile file = RegularFile::Open(path, MAX_FILE_BYTES);
+  std::string text;
+  if (!file.ok() || !file.ReadAll(text, MAX_FILE_BYTES)) {
     Result result;
-    result.errors.push_back(path.string() + ": cannot open the script");
+    const bool missing = file.status() == RegularFile::Status::MISSING;
+    result.errors.push_back(path.string() + ": cannot open the script" + (missing ? "" : " (" + file.error() + ")"));
     return result;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path.string());
+  return Parse(text, path.string());
 }
 
 }  // namespace platform

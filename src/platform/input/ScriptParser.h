@@ -24,6 +24,11 @@ class ScriptParser {
  public:
   static constexpr int64_t MAX_FRAME = 1'000'000;
   static constexpr size_t MAX_LINE_BYTES = 4096;
+  // Far above a recording of the longest run (a line per key change), far below what
+  // would fill memory.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 8u << 20;
+  // Faulty lines reported one by one; the rest are counted in one last line.
+  static constexpr size_t MAX_REPORTED_ERRORS = 20;
 
   struct Result {
     std::vector<ScriptEvent> events;

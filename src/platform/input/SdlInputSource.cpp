@@ -28,7 +28,7 @@ SdlInputSource::~SdlInputSource() {
   if (startedControllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-bool SdlInputSource::Start(const std::filesystem::path& contentDir) {
+bool SdlInputSource::Start(const std::filesystem::path& contentDir, const std::filesystem::path& saveDir) {
   // Mappings go in before the controller system opens any pad, so the first pads
   // already use them.
   std::error_code error;
@@ -38,11 +38,15 @@ bool SdlInputSource::Start(const std::filesystem::path& contentDir) {
   if (!real && std::filesystem::exists(mappings, error) && log_) {
     log_->Write("Input: " + mappings.string() + ": " + outside + "; not read");
   }
-  if (real && std::filesystem::is_regular_file(*real, error)) {
-    const int added = SDL_GameControllerAddMappingsFromFile(real->string().c_str());
-    if (added < 0 && log_) {
-      log_->Write("Input: cannot read " + mappings.string() + ": " + SDL_GetError());
-    }
+  const auto addMappings = [&](const std::filesystem::path& file) {
+    const int added = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+    if (added < 0 && log_) log_->Write("Input: cannot read " + file.string() + ": " + SDL_GetError());
+    if (added > 0 && log_) log_->Write("Input: " + std::to_string(added) + " gamepad mappings from " + file.string());
+  };
+  if (real && std::filesystem::is_regular_file(*real, error)) addMappings(*real);
+  // The player's folder is the player's own: what is there is read as it is.
+  if (!saveDir.empty() && std::filesystem::is_regular_file(saveDir / MAPPINGS_FILE, error)) {
+    addMappings(saveDir / MAPPINGS_FILE);
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     if (log_) log_->Write(std::string("Input: no gamepad support: ") + SDL_GetError());

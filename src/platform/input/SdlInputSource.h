@@ -24,10 +24,12 @@ class SdlInputSource {
   SdlInputSource(const SdlInputSource&) = delete;
   SdlInputSource& operator=(const SdlInputSource&) = delete;
 
-  // Loads the content folder's controller mappings when the file is there, then starts
-  // SDL's game controller system and opens the pads already plugged in. Without it (or
-  // when it fails) the keyboard and touch still work.
-  bool Start(const std::filesystem::path& contentDir);
+  // Loads the content folder's controller mappings when the file is there, then the
+  // player's own from the save folder (later lines win over earlier ones for the same
+  // pad), then starts SDL's game controller system, which adds SDL_GAMECONTROLLERCONFIG's,
+  // and opens the pads already plugged in. Without it (or when it fails) the keyboard and
+  // touch still work.
+  bool Start(const std::filesystem::path& contentDir, const std::filesystem::path& saveDir = {});
   void Feed(const SDL_Event& event);
   // The window size touches are scaled to when the event names no window.
   void SetWindowSize(int width, int height);

@@ -194,6 +194,7 @@ void Box2DWorld::AdoptScene() {
 // ---- bodies ----
 
 void Box2DWorld::AddBody(Body& body) {
+  ++bodiesVersion_;
   body.world_ = this;
   body.listIndex_ = bodies_.size();
   bodies_.push_back(&body);
@@ -224,6 +225,7 @@ void Box2DWorld::CreateBox2DBody(Body& body) {
 
 void Box2DWorld::RemoveBody(Body& body, bool destroying) {
   if (!body.body_) return;
+  ++bodiesVersion_;
   std::vector<Collider*> moved;
   for (Collider* c : colliders_) {
     if (c->body_ == &body) moved.push_back(c);
@@ -298,6 +300,15 @@ void Box2DWorld::AddCollider(Collider& collider) {
   AttachFixtures(collider);
 }
 
+void Box2DWorld::RememberPose(Collider& c, const Affine2& frame) {
+  c.poseKey_[0] = frame.a;
+  c.poseKey_[1] = frame.b;
+  c.poseKey_[2] = frame.c;
+  c.poseKey_[3] = frame.d;
+  c.poseKey_[4] = frame.tx;
+  c.poseKey_[5] = frame.ty;
+}
+
 void Box2DWorld::AttachFixtures(Collider& c) {
   const Transform& t = c.transform();
   if (c.OwnsStaticBody()) {
@@ -315,12 +326,7 @@ void Box2DWorld::AttachFixtures(Collider& c) {
     c.host_ = c.body_ ? c.body_->body_ : staticBody_;
   }
   const Affine2 frame = FrameOf(c, *c.host_, OnOwnFrame(c, c.body_, c.ownBody_ != nullptr));
-  c.poseKey_[0] = frame.a;
-  c.poseKey_[1] = frame.b;
-  c.poseKey_[2] = frame.c;
-  c.poseKey_[3] = frame.d;
-  c.poseKey_[4] = frame.tx;
-  c.poseKey_[5] = frame.ty;
+  RememberPose(c, frame);
   c.seenVersion_ = t.version();
   c.appliedLayer_ = LayerOf(c.gameObject());
 
@@ -455,6 +461,7 @@ void Box2DWorld::SyncBodies(float seconds) {
 }
 
 void Box2DWorld::SyncColliders() {
+  bool reposed = false;
   for (Collider* c : colliders_) {
     if (LayerOf(c->gameObject()) != c->appliedLayer_) RefreshFilter(*c);
     const Transform& t = c->transform();
@@ -469,15 +476,45 @@ void Box2DWorld::SyncColliders() {
         c->ownBody_->SetTransform(ToB2(p), angle);
         WakeOverlapping(*c);
       }
-    } else if (!OnOwnFrame(*c, c->body_, false) && NearestBody(*c) != c->body_) {
+    } else if (!OnOwnFrame(*c, c->body_, false) && HomeChanged(*c)) {
       RebuildCollider(*c);
       continue;
     }
     if (!c->host_) continue;
     const Affine2 frame = FrameOf(*c, *c->host_, OnOwnFrame(*c, c->body_, c->ownBody_ != nullptr));
     const Affine2 key{c->poseKey_[0], c->poseKey_[1], c->poseKey_[2], c->poseKey_[3], c->poseKey_[4], c->poseKey_[5]};
-    if (!frame.NearlyEquals(key)) RebuildCollider(*c);
+    if (frame.NearlyEquals(key)) continue;
+    if (Repose(*c, frame)) {
+      reposed = true;
+    } else {
+      RebuildCollider(*c);
+    }
   }
+  // New fixtures make Box2D look for their pairs as the step begins; moved ones must be
+  // looked for too, or what they reach now would touch a step late.
+  if (reposed) const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+}
+
+bool Box2DWorld::HomeChanged(Collider& c) const {
+  // The nearest body only changes when the hierarchy or the set of bodies does.
+  const uint64_t hierarchy = scene_->hierarchyVersion();
+  if (c.homeHierarchy_ == hierarchy && c.homeBodies_ == bodiesVersion_) return false;
+  c.homeHierarchy_ = hierarchy;
+  c.homeBodies_ = bodiesVersion_;
+  return NearestBody(c) != c.body_;
+}
+
+// A trigger that moves on its body (a swung weapon's hit box) keeps its fixtures and
+// contacts: triggers only test overlap, so moving the shapes in place is the same as
+// making them again, without the broad phase and contact churn.
+bool Box2DWorld::Repose(Collider& c, const Affine2& frame) {
+  if (!c.isTrigger_ || !c.body_ || c.fixtures_.empty()) return false;
+  if (!ShapeFactory::Repose(*world_, *c.host_, c.LocalShapes(), frame, c.fixtures_)) return false;
+  RememberPose(c, frame);
+  // The shapes count towards the body's mass and centre, as when they were made.
+  c.body_->ApplyMass();
+  c.body_->WakeUp();
+  return true;
 }
 
 void Box2DWorld::WriteBack() {
@@ -532,7 +569,7 @@ void Box2DWorld::CollectEvents() {
       queue_.back().points.clear();
       queue_.back().velocityA = VelocityOf(*pair->a);
       queue_.back().velocityB = VelocityOf(*pair->b);
-      pair->reported = false;
+      tracker_.SetReported(key, *pair, false, pair->reportedTrigger);
     }
     if (touching && !pair->reported) {
       queue(trigger ? EventKind::TRIGGER_ENTER : EventKind::COLLISION_ENTER, key, *pair);
@@ -540,10 +577,9 @@ void Box2DWorld::CollectEvents() {
     }
     if (!touching) tracker_.Erase(key);
   }
-  for (auto& [key, pair] : tracker_.pairs()) {
-    if (pair.reported && pair.reportedTrigger && pair.touching > 0 && pair.enteredStep != stepCount_) {
-      queue(EventKind::TRIGGER_STAY, key, pair);
-    }
+  for (const PairKey& key : tracker_.reportedTriggers()) {
+    const ContactPair* pair = tracker_.Find(key);
+    if (pair && pair->touching > 0 && pair->enteredStep != stepCount_) queue(EventKind::TRIGGER_STAY, key, *pair);
   }
 }
 
@@ -588,8 +624,7 @@ void Box2DWorld::DeliverOne(const PendingEvent& event) {
     if (!pair) return;
     if (enter) {
       if (pair->reported) return;
-      pair->reported = true;
-      pair->reportedTrigger = event.kind == EventKind::TRIGGER_ENTER;
+      tracker_.SetReported(event.key, *pair, true, event.kind == EventKind::TRIGGER_ENTER);
     } else if (!pair->reported) {
       return;
     }

@@ -20,6 +20,7 @@ class Body;
 class Collider;
 class GameObject;
 class Scene;
+struct Affine2;
 
 // The scene's physics over Box2D. One step: push transforms that code moved into
 // their bodies, run one Box2D step, write the bodies back into their transforms, then
@@ -88,6 +89,10 @@ class Box2DWorld : public PhysicsWorld {
   void DropFixtures(Collider& collider);
   void RehomeBelow(GameObject& root);
   Body* NearestBody(const Collider& collider) const;
+  bool HomeChanged(Collider& collider) const;
+  bool Repose(Collider& collider, const Affine2& frame);
+  // The pose the collider's fixtures were made or moved for.
+  static void RememberPose(Collider& collider, const Affine2& frame);
   void WakeOverlapping(const Collider& collider);
   void RefreshFilter(Collider& collider);
   void RefreshFilters();
@@ -113,6 +118,8 @@ class Box2DWorld : public PhysicsWorld {
   bool stepping_ = false;
   uint64_t nextSerial_ = 1;
   uint64_t stepCount_ = 0;
+  // Counts bodies joining and leaving, so colliders know when to look for theirs again.
+  uint64_t bodiesVersion_ = 0;
 };
 
 }  // namespace platform

@@ -40,8 +40,8 @@ class Collider : public Component {
   bool IsTouching(const Collider& other) const;
   // The body this collider moves with; null when static.
   Body* attachedBody() const { return body_; }
-  const std::string& tag() const { return gameObject().tag; }
-  bool CompareTag(std::string_view other) const { return gameObject().CompareTag(other); }
+  const std::string& tag() const { return gameObject().tag.text(); }
+  bool CompareTag(const Tag& other) const { return gameObject().CompareTag(other); }
 
   // The geometry in the object's local space, offset included.
   virtual std::vector<ColliderShape> LocalShapes() const = 0;
@@ -85,6 +85,9 @@ class Collider : public Component {
   std::vector<b2Fixture*> fixtures_;
   uint64_t seenVersion_ = 0;
   float poseKey_[6] = {};
+  // The hierarchy and body versions at which the nearest body was last looked up.
+  uint64_t homeHierarchy_ = ~uint64_t{0};
+  uint64_t homeBodies_ = 0;
   int appliedLayer_ = -1;
 };
 

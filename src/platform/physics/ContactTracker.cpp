@@ -1,5 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
+#include <algorithm>
+
 #include "platform/physics/Collider.h"
 
 namespace platform {
@@ -8,6 +10,14 @@ namespace {
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
 Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
+
+void DropPartner(std::unordered_map<uint64_t, std::vector<uint64_t>>& partners, uint64_t of, uint64_t partner) {
+  const auto found = partners.find(of);
+  if (found == partners.end()) return;
+  auto& list = found->second;
+  list.erase(std::remove(list.begin(), list.end(), partner), list.end());
+  if (list.empty()) partners.erase(found);
+}
 
 }  // namespace
 
@@ -33,9 +43,22 @@ void ContactTracker::MarkChanged(PairKey key) {
 }
 
 void ContactTracker::MarkChanged(const Collider& collider) {
-  for (auto& [key, pair] : pairs_) {
-    if (pair.a == &collider || pair.b == &collider) MarkChanged(key);
+  for (const PairKey& key : KeysOf(collider)) MarkChanged(key);
+}
+
+std::vector<PairKey> ContactTracker::KeysOf(const Collider& collider) const {
+  std::vector<PairKey> keys;
+  const auto found = partners_.find(collider.serial_);
+  if (found == partners_.end()) return keys;
+  for (const uint64_t partner : found->second) {
+    const PairKey key =
+        collider.serial_ < partner ? PairKey{collider.serial_, partner} : PairKey{partner, collider.serial_};
+    const auto pair = pairs_.find(key);
+    // Serials are never reused, but a pair is only the collider's while it points at it.
+    if (pair != pairs_.end() && (pair->second.a == &collider || pair->second.b == &collider)) keys.push_back(key);
   }
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
@@ -47,6 +70,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   if (!pair.a) {
     pair.a = x->serial_ < y->serial_ ? x : y;
     pair.b = pair.a == x ? y : x;
+    partners_[key.first].push_back(key.second);
+    partners_[key.second].push_back(key.first);
   }
   if (pair.touching++ == 0) {
     const bool flipped = pair.a != x;
@@ -84,22 +109,37 @@ std::vector<PairKey> ContactTracker::TakeChanged() {
   return taken;
 }
 
+void ContactTracker::Erase(PairKey key) {
+  if (pairs_.erase(key) == 0) return;
+  DropPartner(partners_, key.first, key.second);
+  DropPartner(partners_, key.second, key.first);
+  reportedTriggers_.erase(key);
+}
+
 std::vector<ContactPair> ContactTracker::Forget(const Collider& collider) {
   std::vector<ContactPair> removed;
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (it->second.a == &collider || it->second.b == &collider) {
-      removed.push_back(std::move(it->second));
-      it = pairs_.erase(it);
-    } else {
-      ++it;
-    }
+  for (const PairKey& key : KeysOf(collider)) {
+    removed.push_back(std::move(pairs_.at(key)));
+    Erase(key);
   }
   return removed;
+}
+
+void ContactTracker::SetReported(PairKey key, ContactPair& pair, bool reported, bool trigger) {
+  pair.reported = reported;
+  pair.reportedTrigger = trigger;
+  if (reported && trigger) {
+    reportedTriggers_.insert(key);
+  } else {
+    reportedTriggers_.erase(key);
+  }
 }
 
 void ContactTracker::Clear() {
   pairs_.clear();
   changed_.clear();
+  partners_.clear();
+  reportedTriggers_.clear();
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,15 +51,25 @@ class ContactTracker : public b2ContactListener {
   // Marks every pair of this collider (its trigger flag changed).
   void MarkChanged(const Collider& collider);
   std::vector<PairKey> TakeChanged();
-  void Erase(PairKey key) { pairs_.erase(key); }
-  // Removes every pair of the collider and returns them.
+  void Erase(PairKey key);
+  // Removes every pair of the collider and returns them, in key order.
   std::vector<ContactPair> Forget(const Collider& collider);
-  std::map<PairKey, ContactPair>& pairs() { return pairs_; }
+  // An enter of that kind was delivered (reported), or its exit queued (not).
+  void SetReported(PairKey key, ContactPair& pair, bool reported, bool trigger);
+  // The pairs with a trigger enter delivered and no exit yet, in key order: the ones a
+  // step may owe a stay.
+  const std::set<PairKey>& reportedTriggers() const { return reportedTriggers_; }
   void Clear();
 
  private:
+  // The keys of the collider's pairs, in key order.
+  std::vector<PairKey> KeysOf(const Collider& collider) const;
+
   std::map<PairKey, ContactPair> pairs_;
   std::vector<PairKey> changed_;
+  // Each collider's partners by serial, so forgetting one never walks every pair.
+  std::unordered_map<uint64_t, std::vector<uint64_t>> partners_;
+  std::set<PairKey> reportedTriggers_;
 };
 
 }  // namespace platform

@@ -18,6 +18,7 @@ bool Collinear(Vec2 a, Vec2 b, Vec2 c) {
 
 std::vector<Vec2> Clean(const std::vector<Vec2>& input) {
   std::vector<Vec2> points;
+  points.reserve(input.size());
   for (Vec2 p : input) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
     if (points.empty() || (p - points.back()).Length() > WELD_DISTANCE) points.push_back(p);
@@ -107,8 +108,12 @@ void MergePieces(std::vector<std::vector<Vec2>>& pieces, size_t maxVertices) {
 }
 
 // A convex polygon into fans of at most maxVertices around its first point.
-std::vector<std::vector<Vec2>> SplitConvex(const std::vector<Vec2>& points, size_t maxVertices) {
-  if (points.size() <= maxVertices) return {points};
+std::vector<std::vector<Vec2>> SplitConvex(std::vector<Vec2> points, size_t maxVertices) {
+  if (points.size() <= maxVertices) {
+    std::vector<std::vector<Vec2>> whole(1);
+    whole[0] = std::move(points);
+    return whole;
+  }
   std::vector<std::vector<Vec2>> pieces;
   for (size_t start = 1; start + 1 < points.size(); start += maxVertices - 2) {
     std::vector<Vec2> piece{points[0]};
@@ -161,12 +166,12 @@ std::vector<std::vector<Vec2>> ConvexDecomposition::Split(const std::vector<Vec2
   std::vector<Vec2> points = Clean(polygon);
   if (points.size() < 3) return {};
   if (SignedArea(points) < 0) std::reverse(points.begin(), points.end());
-  if (IsConvex(points)) return SplitConvex(points, maxVertices);
+  if (IsConvex(points)) return SplitConvex(std::move(points), maxVertices);
   std::vector<std::vector<Vec2>> pieces;
   if (!Triangulate(points, pieces)) {
     std::vector<Vec2> hull = ConvexHull(points);
     if (hull.size() < 3) return {};
-    return SplitConvex(hull, maxVertices);
+    return SplitConvex(std::move(hull), maxVertices);
   }
   MergePieces(pieces, maxVertices);
   return pieces;

@@ -14,24 +14,30 @@ constexpr float MIN_PIECE_AREA = b2_linearSlop * b2_linearSlop;
 
 bool Near(float x, float y) { return std::fabs(x - y) <= 1e-4f * std::max({1.0f, std::fabs(x), std::fabs(y)}); }
 
-void AddPolygon(b2Body& host, const std::vector<Vec2>& piece, b2FixtureDef def, std::vector<b2Fixture*>& out) {
-  std::vector<b2Vec2> kept;
-  for (Vec2 p : piece) {
+void AddPolygon(std::vector<Vec2> piece, const std::function<void(const b2Shape&)>& made) {
+  // Weld in place: a point too close to one kept before it is dropped.
+  size_t kept = 0;
+  for (const Vec2 p : piece) {
     const b2Vec2 v(p.x, p.y);
-    const bool tooClose = std::any_of(kept.begin(), kept.end(), [&](const b2Vec2& k) {
-      return b2DistanceSquared(k, v) < MIN_POINT_DISTANCE * MIN_POINT_DISTANCE;
+    const bool tooClose = std::any_of(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(kept), [&](Vec2 k) {
+      return b2DistanceSquared(b2Vec2(k.x, k.y), v) < MIN_POINT_DISTANCE * MIN_POINT_DISTANCE;
     });
-    if (!tooClose) kept.push_back(v);
+    if (!tooClose) piece[kept++] = p;
   }
-  if (kept.size() < 3 || kept.size() > b2_maxPolygonVertices) return;
-  std::vector<Vec2> check;
-  for (const b2Vec2& v : kept) check.emplace_back(v.x, v.y);
-  if (std::fabs(ConvexDecomposition::SignedArea(check)) < MIN_PIECE_AREA) return;
+  piece.resize(kept);
+  if (kept < 3 || kept > b2_maxPolygonVertices) return;
+  if (std::fabs(ConvexDecomposition::SignedArea(piece)) < MIN_PIECE_AREA) return;
+  b2Vec2 points[b2_maxPolygonVertices];
+  for (size_t i = 0; i < kept; ++i) points[i].Set(piece[i].x, piece[i].y);
   b2PolygonShape shape;
-  shape.Set(kept.data(), static_cast<int32>(kept.size()));
-  def.shape = &shape;
-  out.push_back(host.CreateFixture(&def));
+  shape.Set(points, static_cast<int32>(kept));
+  made(shape);
 }
+
+// Box2D keeps a fixture's broad-phase update to itself; a derived class may name it.
+struct FixtureAccess : b2Fixture {
+  static constexpr auto SYNCHRONIZE = &FixtureAccess::Synchronize;
+};
 
 }  // namespace
 
@@ -58,12 +64,55 @@ std::vector<b2Vec2> ShapeFactory::WeldChain(const std::vector<Vec2>& points, boo
 
 void ShapeFactory::CreateFixtures(b2Body& host, const std::vector<ColliderShape>& shapes, const Affine2& toHost,
                                   const b2FixtureDef& base, std::vector<b2Fixture*>& out) {
-  const bool mirrored = toHost.Determinant() < 0;
-  for (const ColliderShape& shape : shapes) {
-    std::vector<Vec2> mapped;
-    mapped.reserve(shape.points.size());
-    for (Vec2 p : shape.points) mapped.push_back(toHost.Apply(p));
+  BuildShapes(shapes, toHost, [&](const b2Shape& shape) {
     b2FixtureDef def = base;
+    def.shape = &shape;
+    out.push_back(host.CreateFixture(&def));
+  });
+}
+
+bool ShapeFactory::Repose(b2World& world, const b2Body& host, const std::vector<ColliderShape>& shapes,
+                          const Affine2& toHost, const std::vector<b2Fixture*>& fixtures) {
+  // Every physics step reposes each swung hit box: the lists keep their room between calls.
+  thread_local std::vector<b2PolygonShape> polygons;
+  thread_local std::vector<b2CircleShape> circles;
+  thread_local std::vector<b2Shape::Type> kinds;
+  polygons.clear();
+  circles.clear();
+  kinds.clear();
+  BuildShapes(shapes, toHost, [&](const b2Shape& shape) {
+    kinds.push_back(shape.GetType());
+    if (shape.GetType() == b2Shape::e_polygon) polygons.push_back(static_cast<const b2PolygonShape&>(shape));
+    if (shape.GetType() == b2Shape::e_circle) circles.push_back(static_cast<const b2CircleShape&>(shape));
+  });
+  if (kinds.size() != fixtures.size()) return false;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    if ((kinds[i] != b2Shape::e_polygon && kinds[i] != b2Shape::e_circle) || fixtures[i]->GetType() != kinds[i]) {
+      return false;
+    }
+  }
+  size_t polygon = 0;
+  size_t circle = 0;
+  // The world's broad phase is only reachable through its const accessor.
+  auto& broadPhase = const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
+  for (b2Fixture* fixture : fixtures) {
+    if (fixture->GetType() == b2Shape::e_polygon) {
+      *static_cast<b2PolygonShape*>(fixture->GetShape()) = polygons[polygon++];
+    } else {
+      *static_cast<b2CircleShape*>(fixture->GetShape()) = circles[circle++];
+    }
+    (fixture->*FixtureAccess::SYNCHRONIZE)(&broadPhase, host.GetTransform(), host.GetTransform());
+  }
+  return true;
+}
+
+void ShapeFactory::BuildShapes(const std::vector<ColliderShape>& shapes, const Affine2& toHost,
+                               const std::function<void(const b2Shape&)>& made) {
+  const bool mirrored = toHost.Determinant() < 0;
+  thread_local std::vector<Vec2> mapped;
+  for (const ColliderShape& shape : shapes) {
+    mapped.clear();
+    for (Vec2 p : shape.points) mapped.push_back(toHost.Apply(p));
     switch (shape.kind) {
       case ColliderShape::Kind::CIRCLE: {
         const float radius = shape.radius * toHost.MaxScale();
@@ -71,14 +120,12 @@ void ShapeFactory::CreateFixtures(b2Body& host, const std::vector<ColliderShape>
         b2CircleShape circle;
         circle.m_p.Set(mapped[0].x, mapped[0].y);
         circle.m_radius = radius;
-        def.shape = &circle;
-        out.push_back(host.CreateFixture(&def));
+        made(circle);
         break;
       }
       case ColliderShape::Kind::POLYGON:
-        for (const auto& piece : ConvexDecomposition::Split(mapped, b2_maxPolygonVertices)) {
-          AddPolygon(host, piece, def, out);
-        }
+        for (auto& piece : ConvexDecomposition::Split(mapped, b2_maxPolygonVertices))
+          AddPolygon(std::move(piece), made);
         break;
       case ColliderShape::Kind::CHAIN: {
         // A mirror would turn the solid side of the chain inside out.
@@ -94,8 +141,7 @@ void ShapeFactory::CreateFixtures(b2Body& host, const std::vector<ColliderShape>
         } else {
           break;
         }
-        def.shape = &chain;
-        out.push_back(host.CreateFixture(&def));
+        made(chain);
         break;
       }
     }

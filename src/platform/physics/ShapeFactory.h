@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -26,8 +27,18 @@ class ShapeFactory {
  public:
   static void CreateFixtures(b2Body& host, const std::vector<ColliderShape>& shapes, const Affine2& toHost,
                              const b2FixtureDef& base, std::vector<b2Fixture*>& out);
+  // Moves existing fixtures to a new pose in place, when the geometry maps onto them
+  // piece for piece (circles and polygons only); false leaves them untouched, for the
+  // caller to rebuild. Their broad-phase boxes are refreshed on the host's transform.
+  static bool Repose(b2World& world, const b2Body& host, const std::vector<ColliderShape>& shapes,
+                     const Affine2& toHost, const std::vector<b2Fixture*>& fixtures);
   // Drops points closer than Box2D tolerates; loops also compare the last with the first.
   static std::vector<b2Vec2> WeldChain(const std::vector<Vec2>& points, bool loop);
+
+ private:
+  // Every Box2D shape the geometry makes on the host, in fixture order.
+  static void BuildShapes(const std::vector<ColliderShape>& shapes, const Affine2& toHost,
+                          const std::function<void(const b2Shape&)>& made);
 };
 
 }  // namespace platform

@@ -185,7 +185,10 @@ bool DrawIndex::Refile(uint32_t id, std::optional<bool> parentMayShift) {
       Slot& slot = slots_[e];
       slot.entry.mayShift = mayShift && slot.entry.drawable->followsInterpolation();
       const Placement placement = PlacementOf(slot.entry);
-      if (placement.loose == slot.loose && (placement.loose || placement.cells == slot.cells)) continue;
+      if (placement.away == slot.away && placement.loose == slot.loose &&
+          (placement.away || placement.loose || placement.cells == slot.cells)) {
+        continue;
+      }
       Unfile(e);
       Place(e, placement);
     }
@@ -231,20 +234,24 @@ uint32_t DrawIndex::NewEntry(const Entry& entry) {
 }
 
 DrawIndex::Placement DrawIndex::PlacementOf(const Entry& entry) {
+  // Turning it on again notes the change, which files it then.
+  if (!entry.object->activeInHierarchy()) return {false, true, {}};
   const std::optional<Bounds> settled = entry.mayShift ? std::nullopt : entry.drawable->settledBounds();
-  if (!settled || !Finite(*settled)) return {true, {}};
+  if (!settled || !Finite(*settled)) return {true, false, {}};
   const Cells cells = CellsOf(*settled);
   const int64_t count =
       (static_cast<int64_t>(cells.x1) - cells.x0 + 1) * (static_cast<int64_t>(cells.y1) - cells.y0 + 1);
-  if (count > MOST_CHUNKS) return {true, {}};
-  return {false, cells};
+  if (count > MOST_CHUNKS) return {true, false, {}};
+  return {false, false, cells};
 }
 
 void DrawIndex::File(uint32_t e) { Place(e, PlacementOf(slots_[e].entry)); }
 
 void DrawIndex::Place(uint32_t e, const Placement& placement) {
   Slot& slot = slots_[e];
+  slot.away = placement.away;
   slot.loose = placement.loose;
+  if (placement.away) return;
   if (placement.loose) {
     slot.looseIndex = static_cast<uint32_t>(loose_.size());
     loose_.push_back(e);
@@ -259,6 +266,10 @@ void DrawIndex::Place(uint32_t e, const Placement& placement) {
 void DrawIndex::Unfile(uint32_t e) {
   Slot& slot = slots_[e];
   if (!slot.live) return;
+  if (slot.away) {
+    slot.away = false;
+    return;
+  }
   if (slot.loose) {
     const uint32_t last = loose_.back();
     loose_[slot.looseIndex] = last;

@@ -25,8 +25,10 @@ class Scene;
 // the rest, and boxes too big for a few chunks, sit in a short loose list looked at
 // every frame. The scene's change notices (SceneObserver) mark objects dirty; the next
 // Update re-files each dirty object with its descendants, and places every object in
-// hierarchy order again when that order changed. Inactive objects and disabled
-// components stay filed: the pass checks them when it meets them.
+// hierarchy order again when that order changed. Objects inactive in the hierarchy (a
+// level waiting its turn, a hidden panel) keep their entries but are filed nowhere, so
+// they cost no query; disabled components stay filed: the pass checks them when it meets
+// them.
 class DrawIndex final : public SceneObserver {
  public:
   // Side of one chunk, in world units.
@@ -75,12 +77,15 @@ class DrawIndex final : public SceneObserver {
   };
   struct Placement {
     bool loose = false;
+    // Filed nowhere: the object is inactive in the hierarchy.
+    bool away = false;
     Cells cells;
   };
   struct Slot {
     Entry entry;
     Cells cells;
     bool loose = false;
+    bool away = false;
     bool live = false;
     uint32_t looseIndex = 0;
     uint32_t seen = 0;

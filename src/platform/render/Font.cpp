@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
+#include "platform/core/RegularFile.h"
+#include "platform/render/FontTables.h"
 #include "platform/render/TextLayout.h"
 
 namespace platform {
@@ -27,14 +27,14 @@ Font::Font() : info_(std::make_unique<stbtt_fontinfo>()), id_(nextFontId++) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::LoadFile(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path.string() + ": cannot open the font";
+  RegularFile file = RegularFile::Open(path, MAX_FILE_BYTES);
+  std::string text;
+  if (!file.ok() || !file.ReadAll(text, MAX_FILE_BYTES)) {
+    if (error) *error = path.string() + ": " + OpenFault(file, "cannot open the font");
     return nullptr;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string why;
-  auto font = FromMemory(std::move(bytes), &why);
+  auto font = FromMemory(std::vector<std::uint8_t>(text.begin(), text.end()), &why);
   if (!font && error) *error = path.string() + ": " + why;
   return font;
 }
@@ -42,12 +42,29 @@ std::unique_ptr<Font> Font::LoadFile(const std::filesystem::path& path, std::str
 std::unique_ptr<Font> Font::FromMemory(std::vector<std::uint8_t> bytes, std::string* error) {
   std::unique_ptr<Font> font(new Font());
   font->bytes_ = std::move(bytes);
-  // stb_truetype trusts its input; at least make sure the header it reads is there.
-  int offset = font->bytes_.size() >= 12 ? stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0) : -1;
-  if (offset < 0 || !stbtt_InitFont(font->info_.get(), font->bytes_.data(), offset)) {
+  const std::vector<std::uint8_t>& b = font->bytes_;
+  // A collection's header names its first font 12 bytes in.
+  const bool collection = b.size() >= 4 && b[0] == 't' && b[1] == 't' && b[2] == 'c' && b[3] == 'f';
+  const int offset = b.size() >= (collection ? 16u : 12u) ? stbtt_GetFontOffsetForIndex(b.data(), 0) : -1;
+  if (offset < 0) {
     if (error) *error = "not a TrueType font";
     return nullptr;
   }
+  // stb_truetype trusts every offset in the file: the tables must fit the bytes first.
+  std::string why;
+  font->tables_ = FontTables::Read(b, static_cast<std::uint32_t>(offset), &why);
+  if (!font->tables_) {
+    if (error) *error = "not a TrueType font this game reads: " + why;
+    return nullptr;
+  }
+  if (!stbtt_InitFont(font->info_.get(), b.data(), offset)) {
+    if (error) *error = "not a TrueType font";
+    return nullptr;
+  }
+  // Kerning comes from the kern table, whose pairs are checked; stb_truetype's reader of
+  // the positioning table (GPOS) follows its offsets unchecked.
+  font->info_->gpos = 0;
+  if (!font->tables_->kernFits()) font->info_->kern = 0;
   return font;
 }
 
@@ -75,6 +92,8 @@ int Font::GlyphIndex(char32_t codePoint) const {
   auto found = glyphIndexes_.find(codePoint);
   if (found != glyphIndexes_.end()) return found->second;
   int index = codePoint <= 0x10FFFF ? stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codePoint)) : 0;
+  // A map naming a glyph the font lacks would send the metrics past their table.
+  if (index < 0 || index >= tables_->glyphCount()) index = 0;
   glyphIndexes_.emplace(codePoint, index);
   return index;
 }
@@ -107,10 +126,14 @@ const FontGlyph& Font::Glyph(int glyphIndex, float pixelSize) {
   int y0 = 0;
   int x1 = 0;
   int y1 = 0;
-  stbtt_GetGlyphBitmapBox(info_.get(), glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
+  // An outline that does not fit its slot is drawn as nothing, never handed to stb_truetype.
+  const bool sound = tables_->GlyphFits(glyphIndex);
+  if (sound) stbtt_GetGlyphBitmapBox(info_.get(), glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
   int w = x1 - x0;
   int h = y1 - y0;
-  if (w > 0 && h > 0 && !stbtt_IsGlyphEmpty(info_.get(), glyphIndex)) {
+  // A glyph's box is a few ems at most; a damaged one could ask for gigabytes.
+  const int most = 8 * size + 64;
+  if (sound && w > 0 && h > 0 && w <= most && h <= most && !stbtt_IsGlyphEmpty(info_.get(), glyphIndex)) {
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
     stbtt_MakeGlyphBitmap(info_.get(), coverage.data(), w, h, w, scale, scale, glyphIndex);
     GlyphAtlas::Placement placement = atlas_.Insert(w, h, coverage.data(), w);

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/FontTables.h"
 #include "platform/render/GlyphAtlas.h"
 
 struct stbtt_fontinfo;
@@ -45,6 +47,8 @@ class Font {
  public:
   static constexpr int MIN_PIXEL_SIZE = 1;
   static constexpr int MAX_PIXEL_SIZE = 256;
+  // A font with every script in it stays under this; only a regular file is read.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 32u << 20;
 
   static std::unique_ptr<Font> LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
   static std::unique_ptr<Font> FromMemory(std::vector<std::uint8_t> bytes, std::string* error = nullptr);
@@ -75,6 +79,7 @@ class Font {
 
   std::vector<std::uint8_t> bytes_;
   std::unique_ptr<stbtt_fontinfo> info_;
+  std::optional<FontTables> tables_;
   std::uint64_t id_ = 0;
   mutable std::unordered_map<char32_t, int> glyphIndexes_;
   std::map<std::pair<int, int>, FontGlyph> glyphs_;

@@ -1,19 +1,83 @@
 #include "platform/render/GameWindow.h"
 
 #include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace platform {
+
+namespace {
+
+// Without X11 or Wayland SDL falls back to drivers that draw where nobody sees: a game
+// would run on, unseen and at full speed. Tests and tools that want one name it.
+bool ShowsPictures() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return !invisible || (asked && *asked);
+}
+
+#ifndef __EMSCRIPTEN__
+// Neither an X server nor a Wayland compositor named or at its usual socket. Asking SDL
+// then only adds the Wayland library's complaints to the one line the game prints.
+bool NoDisplayServer() {
+  const auto set = [](const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value;
+  };
+  if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER")) return false;
+  if (!set("XDG_RUNTIME_DIR")) return true;
+  const std::string socket = std::string(SDL_getenv("XDG_RUNTIME_DIR")) + "/wayland-0";
+  return ::access(socket.c_str(), F_OK) != 0;
+}
+#endif
+
+// Enough of the window on a display to grab its title bar.
+constexpr int GRAB_MARGIN = 64;
+
+// A remembered place may lie on a display that has gone since, or be larger than the
+// one there is now: such a window opens centred, as large as the desktop allows.
+WindowOptions Placed(WindowOptions options) {
+  SDL_Rect usable;
+  if (options.fitToDesktop && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    options.width = std::min(options.width, usable.w);
+    options.height = std::min(options.height, usable.h);
+  }
+  if (options.x && options.y && !GameWindow::OnSomeDisplay({*options.x, *options.y, options.width, options.height})) {
+    options.x.reset();
+    options.y.reset();
+  }
+  return options;
+}
+
+}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::string* error) {
   const auto fail = [error](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
     return nullptr;
   };
+#ifndef __EMSCRIPTEN__
+  if (NoDisplayServer()) {
+    if (error) *error = NO_DISPLAY;
+    return nullptr;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
+  if (!ShowsPictures()) {
+    if (error) *error = NO_DISPLAY;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  const WindowOptions placed = Placed(options);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height, flags);
+  if (placed.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(placed.title.c_str(), placed.x.value_or(SDL_WINDOWPOS_CENTERED),
+                                        placed.y.value_or(SDL_WINDOWPOS_CENTERED), placed.width, placed.height, flags);
   if (!window) {
     auto result = fail("cannot open the window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -27,12 +91,15 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  return std::unique_ptr<GameWindow>(new GameWindow(window, std::move(device), options.fullscreen));
+  return std::unique_ptr<GameWindow>(new GameWindow(window, std::move(device), placed));
 }
 
-GameWindow::GameWindow(SDL_Window* window, std::unique_ptr<SdlRenderDevice> device, bool fullscreen)
-    : window_(window), device_(std::move(device)), fullscreen_(fullscreen) {
+GameWindow::GameWindow(SDL_Window* window, std::unique_ptr<SdlRenderDevice> device, const WindowOptions& options)
+    : window_(window), device_(std::move(device)), fullscreen_(options.fullscreen) {
   RefreshSize();
+  // Opened full screen, it is still the window it was asked to be, for later.
+  windowed_ = {options.x.value_or(UNPLACED), options.y.value_or(UNPLACED), options.width, options.height};
+  if (!fullscreen_) RememberWindowed();
 }
 
 GameWindow::~GameWindow() {
@@ -74,6 +141,10 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           RefreshSize();
+          RememberWindowed();
+          break;
+        case SDL_WINDOWEVENT_MOVED:
+          RememberWindowed();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
@@ -109,6 +180,30 @@ void GameWindow::RefreshSize() {
     SDL_GetWindowSize(window_, &w, &h);
   }
   if (w > 0 && h > 0) screen_.SetSize({w, h});
+}
+
+void GameWindow::RememberWindowed() {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (fullscreen_ || (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) return;
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+}
+
+int GameWindow::refreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+bool GameWindow::OnSomeDisplay(const RectI& bounds) {
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(i, &usable) != 0) continue;
+    const RectI seen = bounds.Intersect({usable.x, usable.y, usable.w, usable.h});
+    if (seen.w >= GRAB_MARGIN && seen.h >= GRAB_MARGIN) return true;
+  }
+  return false;
 }
 
 float GameWindow::pixelScale() const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/Display.h"
@@ -18,6 +19,11 @@ struct WindowOptions {
   std::string title = "Cave Key";
   int width = 1280;
   int height = 720;
+  // Where the window's top left goes on the desktop; centred when unset.
+  std::optional<int> x;
+  std::optional<int> y;
+  // A size remembered from another display may not fit this one: shrink it to the desktop.
+  bool fitToDesktop = false;
   bool vsync = true;
   bool fullscreen = false;
 };
@@ -30,7 +36,12 @@ class GameWindow : public Display {
   using EventHandler = std::function<void(const SDL_Event&)>;
   using FocusHandler = std::function<void(bool focused)>;
 
-  // nullptr with error filled when SDL has no video or no renderer.
+  // What Open says when SDL finds no screen to show a window on: no X11 or Wayland
+  // server answers, and only its invisible drivers are left.
+  static constexpr const char* NO_DISPLAY = "no display: neither X11 nor Wayland is reachable";
+
+  // nullptr with error filled when SDL has no video or no renderer, or no display (an
+  // invisible driver is taken only when SDL_VIDEODRIVER names it).
   static std::unique_ptr<GameWindow> Open(const WindowOptions& options = {}, std::string* error = nullptr);
   ~GameWindow() override;
   GameWindow(const GameWindow&) = delete;
@@ -58,14 +69,24 @@ class GameWindow : public Display {
   SizeI pixelSize() const { return screen_.size(); }
   // Pixels per window point, for turning mouse and touch positions into pixels.
   float pixelScale() const;
+  // The display's refresh rate in frames per second; 0 when it does not say.
+  int refreshRate() const;
+  // Where the window was last as a window (not full screen), to open it there again;
+  // x and y are UNPLACED when it has never been a window with a place.
+  static constexpr int UNPLACED = -(1 << 30);
+  RectI windowedBounds() const { return windowed_; }
+  // Whether a window at these bounds shows enough of itself on some display to be
+  // found and dragged back.
+  static bool OnSomeDisplay(const RectI& bounds);
 
   Screen& screen() { return screen_; }
   SdlRenderDevice& device() { return *device_; }
   SDL_Window* sdlWindow() const { return window_; }
 
  private:
-  GameWindow(SDL_Window* window, std::unique_ptr<SdlRenderDevice> device, bool fullscreen);
+  GameWindow(SDL_Window* window, std::unique_ptr<SdlRenderDevice> device, const WindowOptions& options);
   void RefreshSize();
+  void RememberWindowed();
   bool IsFullscreenKey(const SDL_Event& event) const;
 
   SDL_Window* window_;
@@ -74,6 +95,7 @@ class GameWindow : public Display {
   EventHandler eventHandler_;
   FocusHandler focusHandler_;
   bool fullscreen_;
+  RectI windowed_;
   bool focused_ = true;
   bool quitRequested_ = false;
 };

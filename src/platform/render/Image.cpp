@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <span>
 
+#include "platform/core/RegularFile.h"
 #include "platform/render/EdgeBleed.h"
+#include "platform/render/PngChunks.h"
 
 namespace platform {
 
@@ -35,22 +37,14 @@ Image::Image(int width, int height, Rgba8 fill)
 }
 
 std::optional<Image> Image::LoadPng(const std::filesystem::path& path, std::string* error, int maxSide) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    SetError(error, path.string() + ": cannot open");
+  RegularFile file = RegularFile::Open(path, MAX_FILE_BYTES);
+  std::string bytes;
+  if (!file.ok() || !file.ReadAll(bytes, MAX_FILE_BYTES)) {
+    SetError(error, path.string() + ": " + OpenFault(file, "cannot open"));
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes;
-  in.seekg(0, std::ios::end);
-  const std::streamoff length = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (length > 0 && length <= INT32_MAX) {
-    bytes.resize(static_cast<std::size_t>(length));
-    in.read(reinterpret_cast<char*>(bytes.data()), length);
-    if (!in) bytes.clear();
-  }
   std::string why;
-  auto image = DecodePng(bytes.data(), bytes.size(), &why, maxSide);
+  auto image = DecodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &why, maxSide);
   if (!image) SetError(error, path.string() + ": " + why);
   return image;
 }
@@ -63,6 +57,13 @@ std::optional<Image> Image::DecodePng(const std::uint8_t* bytes, std::size_t siz
   int w = 0;
   int h = 0;
   int channels = 0;
+  // The layout first: stb_image decodes a file cut short or with an empty first pixel
+  // chunk without complaint, or not safely.
+  std::string why;
+  if (!PngChunks::Check(std::span<const std::uint8_t>(bytes, size), &why)) {
+    SetError(error, why);
+    return std::nullopt;
+  }
   if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &channels)) {
     SetError(error, std::string("not a PNG image (") + stbi_failure_reason() + ")");
     return std::nullopt;
@@ -81,27 +82,19 @@ std::optional<Image> Image::DecodePng(const std::uint8_t* bytes, std::size_t siz
   return image;
 }
 
-std::optional<SizeI> Image::ReadPngSize(const std::filesystem::path& path, std::string* error) {
-  std::FILE* file = std::fopen(path.string().c_str(), "rb");
-  if (!file) {
-    SetError(error, path.string() + ": cannot open");
-    return std::nullopt;
-  }
-  int w = 0;
-  int h = 0;
-  int channels = 0;
-  const int known = stbi_info_from_file(file, &w, &h, &channels);
-  std::fclose(file);
-  if (!known) {
-    SetError(error, path.string() + ": not a PNG image (" + stbi_failure_reason() + ")");
+std::optional<SizeI> Image::ReadPngSize(const std::filesystem::path& path, std::string* error, int maxSide) {
+  const RegularFile file = RegularFile::Open(path, MAX_FILE_BYTES);
+  if (!file.ok()) {
+    SetError(error, path.string() + ": " + OpenFault(file, "cannot open"));
     return std::nullopt;
   }
   std::string why;
-  if (!SizeFits(w, h, &why)) {
+  const std::optional<SizeI> size = PngChunks::Check(file, &why);
+  if (!size || !SizeFits(size->width, size->height, &why, maxSide)) {
     SetError(error, path.string() + ": " + why);
     return std::nullopt;
   }
-  return SizeI{w, h};
+  return size;
 }
 
 bool Image::SavePng(const std::filesystem::path& path, std::string* error) const {

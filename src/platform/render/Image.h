@@ -25,6 +25,8 @@ class Image {
  public:
   // Larger pictures are refused on load: no page or override needs more.
   static constexpr int MAX_SIDE = 16384;
+  // Only a regular file this large at most is read.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 96u << 20;
 
   Image() = default;
   Image(int width, int height, Rgba8 fill = {});
@@ -32,8 +34,10 @@ class Image {
   // Pictures over maxSide pixels a side are refused before any pixel is decoded.
   static std::optional<Image> LoadPng(const std::filesystem::path& path, std::string* error = nullptr,
                                       int maxSide = MAX_SIDE);
-  // Reads only the header: what LoadPng would give, without decoding.
-  static std::optional<SizeI> ReadPngSize(const std::filesystem::path& path, std::string* error = nullptr);
+  // Reads only the chunk headers: the size LoadPng would give, without decoding, once the
+  // chunks are seen to run whole to the end (a truncated file is refused here).
+  static std::optional<SizeI> ReadPngSize(const std::filesystem::path& path, std::string* error = nullptr,
+                                          int maxSide = MAX_SIDE);
   static std::optional<Image> DecodePng(const std::uint8_t* bytes, std::size_t size, std::string* error = nullptr,
                                         int maxSide = MAX_SIDE);
   bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;

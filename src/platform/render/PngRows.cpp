@@ -5,6 +5,9 @@
 
 #ifdef CAVEKEY_PNG_ROWS
 #include <png.h>
+#include <unistd.h>
+
+#include "platform/core/RegularFile.h"
 
 namespace platform {
 
@@ -69,9 +72,13 @@ bool PngRows::Open(const std::filesystem::path& file, std::string* error) {
   state_ = std::make_unique<State>();
   State& s = *state_;
   s.path = file.string();
-  s.file = std::fopen(file.c_str(), "rb");
+  // Never a FIFO or device, which would hold the read up; only the page's own file.
+  const RegularFile regular = RegularFile::Open(file, Image::MAX_FILE_BYTES);
+  const int fd = regular.ok() ? ::dup(regular.fd()) : -1;
+  s.file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
   if (!s.file) {
-    if (error) *error = file.string() + ": cannot open";
+    if (fd >= 0) ::close(fd);
+    if (error) *error = file.string() + ": " + (regular.ok() ? "cannot open" : OpenFault(regular, "cannot open"));
     state_.reset();
     return false;
   }

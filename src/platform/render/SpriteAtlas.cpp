@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/ConfinedPath.h"
+#include "platform/core/JsonText.h"
+#include "platform/core/RegularFile.h"
 #include "platform/render/SpriteIndexReader.h"
 
 namespace platform {
@@ -36,18 +36,18 @@ void SpriteAtlas::Clear() {
   pages_.clear();
   decodingAhead_ = false;
   entries_.clear();
+  overrideBytes_ = 0;
   revision_ = NextRevision();
 }
 
 std::vector<std::string> SpriteAtlas::Load(const fs::path& indexPath, const fs::path& contentDir) {
-  std::ifstream in(indexPath, std::ios::binary);
-  if (!in) {
+  RegularFile file = RegularFile::Open(indexPath, MAX_INDEX_BYTES);
+  std::string text;
+  if (!file.ok() || !file.ReadAll(text, MAX_INDEX_BYTES)) {
     Clear();
-    return {indexPath.string() + ": cannot open the atlas index"};
+    return {indexPath.string() + ": " + OpenFault(file, "cannot open the atlas index")};
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::vector<std::string> errors = LoadIndex(text.str(), indexPath.parent_path(), indexPath.string());
+  std::vector<std::string> errors = LoadIndex(text, indexPath.parent_path(), indexPath.string());
   if (!contentDir.empty()) {
     std::vector<std::string> more = ApplyOverrides(contentDir);
     errors.insert(errors.end(), more.begin(), more.end());
@@ -61,11 +61,13 @@ std::vector<std::string> SpriteAtlas::LoadIndex(std::string_view jsonText, const
   std::vector<std::string> errors;
   auto fault = [&](const std::string& what) { errors.push_back(sourceName + ": " + what); };
 
-  json root = json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
-  if (root.is_discarded()) {
-    fault("not valid JSON");
+  JsonText::Fault bad;
+  const std::optional<json> parsed = JsonText::Parse(jsonText, &bad);
+  if (!parsed) {
+    fault("not valid JSON (" + bad.Text() + ")");
     return errors;
   }
+  const json& root = *parsed;
   if (!root.is_object()) {
     fault("must be a JSON object with \"pages\" and \"sprites\"");
     return errors;
@@ -75,7 +77,12 @@ std::vector<std::string> SpriteAtlas::LoadIndex(std::string_view jsonText, const
     fault("\"pages\" must be a non-empty list of PNG file names");
     return errors;
   }
+  if (pages->size() > MAX_PAGES) {
+    fault(std::to_string(pages->size()) + " pages, more than " + std::to_string(MAX_PAGES));
+    return errors;
+  }
   std::vector<SizeI> pageSizes;
+  std::uint64_t pixelBytes = 0;
   for (std::size_t i = 0; i < pages->size(); ++i) {
     const json& page = (*pages)[i];
     PageSource source;
@@ -85,7 +92,13 @@ std::vector<std::string> SpriteAtlas::LoadIndex(std::string_view jsonText, const
       // The baker already bled the edges; only the header is read now.
       std::string why;
       const fs::path file = pagesDir / page.get<std::string>();
-      if (auto size = Image::ReadPngSize(file, &why)) {
+      const auto size = Image::ReadPngSize(file, &why, MAX_PAGE_SIDE);
+      const std::uint64_t bytes = size ? std::uint64_t{4} * size->width * size->height : 0;
+      if (size && pixelBytes + bytes > MAX_PAGE_PIXEL_BYTES) {
+        fault("page " + std::to_string(i) + ": the pages together would hold more than " +
+              std::to_string(MAX_PAGE_PIXEL_BYTES >> 20) + " MB of pixels");
+      } else if (size) {
+        pixelBytes += bytes;
         source.file = file;
         source.size = *size;
       } else {
@@ -126,9 +139,17 @@ std::vector<std::string> SpriteAtlas::ApplyOverrides(const fs::path& contentDir)
   }
 
   std::vector<fs::path> files;
-  for (fs::recursive_directory_iterator it(artDir, fs::directory_options::skip_permission_denied, ec), end;
-       !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file(ec) && it->path().extension() == ".png") files.push_back(it->path());
+  for (fs::recursive_directory_iterator it(artDir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() != ".png") continue;
+    if (it->is_regular_file(ec)) {
+      files.push_back(it->path());
+      continue;
+    }
+    // A folder, FIFO or device named like a picture is one the artist meant, and can't be read.
+    errors.push_back("art/" + it->path().lexically_relative(artDir).generic_string() +
+                     ": not a regular file; keeping the baked sprite");
+    if (it->is_directory(ec)) it.disable_recursion_pending();
+    ec.clear();
   }
   if (ec) errors.push_back("art: cannot list (" + ec.message() + ")");
   // Directory order is arbitrary; keep page numbers the same from run to run.
@@ -154,22 +175,27 @@ std::vector<std::string> SpriteAtlas::ApplyOverrides(const fs::path& contentDir)
 
 bool SpriteAtlas::ApplyOverride(Entry& entry, const fs::path& file, const std::string& shownName,
                                 std::vector<std::string>& errors) {
-  std::error_code ec;
-  const auto bytes = fs::file_size(file, ec);
-  if (ec || bytes > MAX_OVERRIDE_BYTES) {
-    errors.push_back(shownName + ": " + (ec ? "cannot read the file" : "the file is too large") +
-                     "; keeping the baked sprite");
-    return false;
-  }
   std::string why;
-  auto image = Image::LoadPng(file, &why, MAX_OVERRIDE_SIDE);
-  if (!image) {
-    // LoadPng names the file by its full path; the content name is enough.
+  auto refuse = [&] {
+    // The readers name the file by its full path; the content name is enough.
     const std::string prefix = file.string() + ": ";
     if (why.rfind(prefix, 0) == 0) why.erase(0, prefix.size());
     errors.push_back(shownName + ": " + why + "; keeping the baked sprite");
     return false;
+  };
+  // The size first, so pictures that together would fill memory are never decoded.
+  const auto size = Image::ReadPngSize(file, &why, MAX_OVERRIDE_SIDE);
+  if (!size) return refuse();
+  const std::uint64_t bytes = std::uint64_t{4} * size->width * size->height;
+  if (overrideBytes_ + bytes > MAX_OVERRIDE_PIXEL_BYTES) {
+    why = "the replacement pictures together would hold more than " + std::to_string(MAX_OVERRIDE_PIXEL_BYTES >> 20) +
+          " MB of pixels";
+    return refuse();
   }
+  // Counted whether or not it decodes: what the pictures claim is what decoding may take.
+  overrideBytes_ += bytes;
+  auto image = Image::LoadPng(file, &why, MAX_OVERRIDE_SIDE);
+  if (!image) return refuse();
   // Artists' pictures come as drawn; baked pages were bled by the baker.
   image->BleedTransparentEdges();
   Sprite& sprite = entry.sprite;
@@ -252,6 +278,19 @@ bool SpriteAtlas::ReadPage(int index, const std::function<bool(int top, const Im
   if (why.empty()) why = page.file.string() + ": size changed since the atlas was loaded";
   if (error) *error = why;
   return false;
+}
+
+std::vector<std::string> SpriteAtlas::CheckPages() const {
+  std::vector<std::string> faults;
+  for (int i = 0; i < PageCount(); ++i) {
+    // Pages that failed to load were reported by Load.
+    if (PageSize(i).width == 0) continue;
+    std::string why;
+    if (!ReadPage(
+            i, [](int, const Image&) { return true; }, &why))
+      faults.push_back(why);
+  }
+  return faults;
 }
 
 void SpriteAtlas::StartDecoding() const {

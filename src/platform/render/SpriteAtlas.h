@@ -37,7 +37,19 @@ class SpriteAtlas {
   // "art/NAME.png: what is wrong".
   std::vector<std::string> ApplyOverrides(const std::filesystem::path& contentDir);
   static constexpr int MAX_OVERRIDE_SIDE = 4096;
-  static constexpr std::uintmax_t MAX_OVERRIDE_BYTES = 96u << 20;
+  static constexpr std::uintmax_t MAX_OVERRIDE_BYTES = Image::MAX_FILE_BYTES;
+  // The baker's pages are 2048 a side and few; these bound what a damaged or foreign
+  // atlas can make a start read or decode.
+  static constexpr std::uintmax_t MAX_INDEX_BYTES = 16u << 20;
+  static constexpr std::size_t MAX_PAGES = 64;
+  static constexpr int MAX_PAGE_SIDE = 4096;
+  // Decoded pixels of all pages, and of all replacement pictures (the baker's pages hold
+  // 33 MB).
+  static constexpr std::uint64_t MAX_PAGE_PIXEL_BYTES = 256u << 20;
+  static constexpr std::uint64_t MAX_OVERRIDE_PIXEL_BYTES = 256u << 20;
+  // Decodes every page whole (a page cut short or damaged inside is a fault); one line
+  // per page that does not.
+  std::vector<std::string> CheckPages() const;
 
   // Stable for the atlas' lifetime (until the next Load); nullptr when unknown.
   const Sprite* Find(std::string_view name) const;
@@ -91,6 +103,7 @@ class SpriteAtlas {
   std::vector<PageSource> pages_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::uint64_t revision_ = 0;
+  std::uint64_t overrideBytes_ = 0;
   mutable bool decodingAhead_ = false;
 };
 

@@ -214,20 +214,30 @@ RigPose RigAnimator::CurrentPose() const {
 void RigAnimator::ApplyPose(const RigPose& pose) const {
   const CharacterRig* figure = Rig();
   if (!figure) return;
+  std::array<GameObject*, RIG_BONE_COUNT> bones{};
+  // The flash tints every near part alike and every far part alike.
+  const Color nearTint = Tint(Color{}, pose.flash);
+  const Color farTint = Tint(FAR_SIDE_TINT, pose.flash);
   for (int v = 0; v < 2; ++v) {
-    const RigView* view = figure->View(v);
     // Only the faced view shows; the other is posed when the figure turns to it, in the
     // same frame (turns happen before LateUpdate).
-    if (!view || !view->gameObject().activeSelf() || !view->complete()) continue;
+    const GameObject* shown = (v == 0 ? figure->rightView : figure->leftView).Get();
+    if (!shown || !shown->activeSelf()) continue;
+    const RigView* view = figure->View(v);
+    if (!view || !view->Bones(bones)) continue;
     for (int i = 0; i < RIG_BONE_COUNT; ++i) {
       const auto bone = static_cast<RigBone>(i);
       const BoneLayout& layout = RigSkeleton::Layout(bone);
       const BonePose& p = pose[bone];
-      Transform& t = view->Bone(bone)->transform();
-      t.SetLocalPosition({layout.position.x + p.offset.x, layout.position.y + p.offset.y, 0});
-      t.SetLocalRotation(layout.rotation + p.rotation);
-      if (SpriteRenderer* renderer = view->Renderer(bone)) {
-        const Color tinted = Tint(layout.farSide ? FAR_SIDE_TINT : Color{}, pose.flash);
+      // A bone left where it was keeps its transform's version, so nothing that hangs
+      // on it (a weapon's hit box) is looked at again.
+      Transform& t = bones[static_cast<size_t>(i)]->transform();
+      const Vec3 position{layout.position.x + p.offset.x, layout.position.y + p.offset.y, 0};
+      if (t.localPosition() != position) t.SetLocalPosition(position);
+      const float rotation = layout.rotation + p.rotation;
+      if (t.localRotation() != rotation) t.SetLocalRotation(rotation);
+      if (SpriteRenderer* renderer = bones[static_cast<size_t>(i)]->GetComponent<SpriteRenderer>()) {
+        const Color& tinted = layout.farSide ? farTint : nearTint;
         renderer->color = {tinted.r, tinted.g, tinted.b, renderer->color.a};
       }
     }

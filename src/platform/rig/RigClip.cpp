@@ -27,22 +27,30 @@ float& Channel(RigPose& pose, const RigTrack& track) {
 
 }  // namespace
 
-float RigClip::Sample(const RigTrack& track, float time) const {
+float RigClip::Phase(float time) const {
+  const float length = duration > 0 ? duration : 1;
+  if (!loop) return std::clamp(time / length, 0.0f, 1.0f);
+  float phase = std::fmod(time / length, 1.0f);
+  if (phase < 0) phase += 1;
+  return phase;
+}
+
+float RigClip::Sample(const RigTrack& track, float time) const { return SampleAt(track, Phase(time)); }
+
+float RigClip::SampleAt(const RigTrack& track, float phase) const {
   const auto& k = track.keys;
   const int n = static_cast<int>(k.size());
   if (n == 0) return 0;
   if (n == 1) return k[0];
-  const float length = duration > 0 ? duration : 1;
   if (loop) {
-    float phase = std::fmod(time / length, 1.0f);
-    if (phase < 0) phase += 1;
     const float at = phase * static_cast<float>(n);
     const int i = std::min(static_cast<int>(at), n - 1);
     const float t = at - static_cast<float>(i);
-    auto key = [&](int index) { return k[static_cast<size_t>(((index % n) + n) % n)]; };
+    auto key = [&](int index) {
+      return k[static_cast<size_t>(index < 0 ? index + n : index >= n ? index - n : index)];
+    };
     return CatmullRom(key(i - 1), key(i), key(i + 1), key(i + 2), t);
   }
-  const float phase = std::clamp(time / length, 0.0f, 1.0f);
   const float at = phase * static_cast<float>(n - 1);
   const int i = std::min(static_cast<int>(at), n - 2);
   const float t = at - static_cast<float>(i);
@@ -51,14 +59,16 @@ float RigClip::Sample(const RigTrack& track, float time) const {
 }
 
 void RigClip::Blend(float time, float weight, RigPose& pose) const {
+  const float phase = Phase(time);
   for (const RigTrack& track : tracks) {
     float& value = Channel(pose, track);
-    value += (Sample(track, time) - value) * weight;
+    value += (SampleAt(track, phase) - value) * weight;
   }
 }
 
 void RigClip::Add(float time, float weight, RigPose& pose) const {
-  for (const RigTrack& track : tracks) Channel(pose, track) += Sample(track, time) * weight;
+  const float phase = Phase(time);
+  for (const RigTrack& track : tracks) Channel(pose, track) += SampleAt(track, phase) * weight;
 }
 
 }  // namespace platform

@@ -29,6 +29,11 @@ struct RigClip {
   // Adds the clip's channels to the pose, scaled by weight.
   void Add(float time, float weight, RigPose& pose) const;
   float Sample(const RigTrack& track, float time) const;
+
+ private:
+  // Where the time falls in the clip, 0..1; the same for every track.
+  float Phase(float time) const;
+  float SampleAt(const RigTrack& track, float phase) const;
 };
 
 }  // namespace platform

@@ -17,12 +17,18 @@ SpriteRenderer* RigView::Renderer(RigBone bone) const {
   return object ? object->GetComponent<SpriteRenderer>() : nullptr;
 }
 
-bool RigView::complete() const {
-  if (bones.size() != static_cast<size_t>(RIG_BONE_COUNT)) return false;
-  for (const auto& bone : bones) {
-    if (!bone) return false;
+bool RigView::Bones(std::array<GameObject*, RIG_BONE_COUNT>& out) const {
+  if (bones.size() != out.size()) return false;
+  for (size_t i = 0; i < out.size(); ++i) {
+    out[i] = bones[i].Get();
+    if (!out[i]) return false;
   }
   return true;
+}
+
+bool RigView::complete() const {
+  std::array<GameObject*, RIG_BONE_COUNT> found{};
+  return Bones(found);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -22,6 +23,8 @@ class RigView : public Component {
   GameObject* Bone(RigBone bone) const;
   SpriteRenderer* Renderer(RigBone bone) const;
   bool complete() const;
+  // Every bone at once, by RigBone; false when one is missing.
+  bool Bones(std::array<GameObject*, RIG_BONE_COUNT>& out) const;
 };
 
 }  // namespace platform

@@ -91,8 +91,10 @@ UiInputState UiEventSystem::ReadInput(const Input& input) {
   const bool tab = key("Tab");
   state.tabForward = tab && !shift;
   state.tabBackward = tab && shift;
-  state.submit = key("Return") || key("Keypad Enter") || key("Space") || input.GetPadButtonDown("a");
-  state.back = key("Escape") || key("AC Back") || input.GetPadButtonDown("start");
+  // So is a pad button being chosen.
+  auto pad = [&](const char* name) { return keys && input.GetPadButtonDown(name); };
+  state.submit = key("Return") || key("Keypad Enter") || key("Space") || pad("a");
+  state.back = key("Escape") || key("AC Back") || pad("start");
   return state;
 }
 

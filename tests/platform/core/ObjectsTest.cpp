@@ -57,6 +57,49 @@ TEST_F(ObjectsTest, FindWithTagIsExactAndSkipsInactive) {
   EXPECT_EQ(test.scene().FindAllWithTag("Player").size(), 2u);
 }
 
+// The scene keeps its objects by tag; what it finds must still be the depth-first first
+// one as retagging, reparenting and destroying reorder that index.
+TEST_F(ObjectsTest, FindWithTagFollowsRetagsAndDepthFirstOrder) {
+  auto& level = test.Object("level");
+  auto& deep = test.Object("deep", &test.Object("room", &level));
+  auto& later = test.Object("later");
+  auto& early = test.Object("early", &level);
+  for (GameObject* o : {&later, &deep, &early}) o->tag = "Key";
+  EXPECT_EQ(test.scene().FindWithTag("Key"), &deep) << "the room comes before its later sibling";
+  const std::vector<GameObject*> inOrder = {&deep, &early, &later};
+  EXPECT_EQ(test.scene().FindAllWithTag("Key"), inOrder);
+
+  deep.tag = "Door";
+  EXPECT_EQ(test.scene().FindWithTag("Key"), &early);
+  EXPECT_EQ(test.scene().FindWithTag("Door"), &deep);
+  later.transform().SetParent(&level.transform());
+  later.transform().SetAsFirstSibling();
+  EXPECT_EQ(test.scene().FindWithTag("Key"), &later);
+  test.scene().Destroy(later);
+  test.scene().FlushDestroys();
+  EXPECT_EQ(test.scene().FindWithTag("Key"), &early);
+  early.tag = "";
+  EXPECT_EQ(test.scene().FindWithTag("Key"), nullptr);
+  EXPECT_TRUE(test.scene().FindAllWithTag("Key").empty());
+  EXPECT_EQ(test.scene().FindWithTag(""), &level) << "the untagged are found too";
+}
+
+// Component lookups are remembered per object; adding or destroying one is seen at once.
+TEST_F(ObjectsTest, GetComponentSeesComponentsComeAndGo) {
+  auto& object = test.Object("holder");
+  EXPECT_EQ(object.GetComponent<Linked>(), nullptr);
+  auto& first = object.AddComponent<Linked>();
+  EXPECT_EQ(object.GetComponent<Linked>(), &first);
+  EXPECT_EQ(object.GetComponent<platform::Behaviour>(), &first) << "found by a base class";
+  auto& second = object.AddComponent<Linked>();
+  test.scene().Destroy(first);
+  test.scene().FlushDestroys();
+  EXPECT_EQ(object.GetComponent<Linked>(), &second);
+  test.scene().Destroy(second);
+  test.scene().FlushDestroys();
+  EXPECT_EQ(object.GetComponent<platform::Behaviour>(), nullptr);
+}
+
 TEST_F(ObjectsTest, ReferencesReadEmptyAfterDestroy) {
   auto& parent = test.Object("parent");
   auto& child = test.Object("child", &parent);

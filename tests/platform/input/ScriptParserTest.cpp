@@ -114,6 +114,16 @@ TEST(ScriptParser, GoodLinesSurviveBadOnesAndErrorsStayPrintable) {
                                       "r.txt:4: unknown key \"???\""}));
 }
 
+// A script of nothing but mistakes once printed a line for each of millions.
+TEST(ScriptParser, ManyBadLinesAreReportedUpToACountThenSummed) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "x\n";
+  const auto result = ScriptParser::Parse(text, "r.txt");
+  ASSERT_EQ(result.errors.size(), ScriptParser::MAX_REPORTED_ERRORS + 1);
+  EXPECT_EQ(result.errors.front().rfind("r.txt:1: ", 0), 0u) << result.errors.front();
+  EXPECT_EQ(result.errors.back(), "r.txt: 980 more faulty lines not shown");
+}
+
 TEST(ScriptParser, MissingFileIsOneError) {
   const auto missing = std::filesystem::temp_directory_path() / "cavekey-no-such-script.txt";
   const auto result = ScriptParser::ParseFile(missing);

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -146,6 +147,26 @@ TEST_F(SdlInputSourceTest, StartsWithoutPadsAndLoadsTheMappingFile) {
   removed.cdevice.which = 42;
   source.Feed(removed);
   EXPECT_EQ(source.padCount(), 0);
+}
+
+// The player's own mappings in the save folder are read after the content's, so for
+// the same pad the player's line wins.
+TEST_F(SdlInputSourceTest, ThePlayersMappingsInTheSaveFolderWinOverTheContents) {
+  const auto root = std::filesystem::temp_directory_path() / ("cavekey-input-save-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "content");
+  std::filesystem::create_directories(root / "save");
+  const char* guid = "03000000cafe0000f00d000000000000";
+  std::ofstream(root / "content" / SdlInputSource::MAPPINGS_FILE)
+      << guid << ",Content Pad,a:b0,b:b1,start:b7,leftx:a0,platform:Linux,\n";
+  std::ofstream(root / "save" / SdlInputSource::MAPPINGS_FILE)
+      << guid << ",Players Pad,a:b1,b:b0,start:b7,leftx:a0,platform:Linux,\n";
+  const bool started = source.Start(root / "content", root / "save");
+  std::filesystem::remove_all(root);
+  if (!started) GTEST_SKIP() << "no game controller support here";
+  char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
+  ASSERT_NE(mapping, nullptr);
+  EXPECT_NE(std::string(mapping).find("Players Pad,a:b1"), std::string::npos) << mapping;
+  SDL_free(mapping);
 }
 
 }  // namespace

@@ -29,5 +29,28 @@ TEST(MovingChildTriggerTest, PosedChildKeepsOneContactWhileOverlapping) {
   EXPECT_GE(log.triggerStay, 30);
 }
 
+// The hit box is moved in place on its body, not made again: a swing that reaches
+// something far from where the box was touches it on that very step, and one that
+// swings away leaves it on that step.
+TEST(MovingChildTriggerTest, SwingTouchesAndLeavesOnTheStepItMoves) {
+  PhysicsScene test;
+  auto& figure = test.Object("figure");
+  figure.AddComponent<Body>().SetGravityScale(0);
+  auto& weapon = test.Box("weapon", {0.5f, 0}, {0.4f, 0.2f}, &figure);
+  weapon.GetComponent<platform::BoxCollider>()->SetTrigger(true);
+  auto& target = test.Box("target", {3, 0}, {0.5f, 0.5f});
+  auto& log = target.AddComponent<ContactLog>();
+  test.Steps(3);
+  ASSERT_EQ(log.triggerEnter, 0);
+  weapon.transform().SetLocalPosition(Vec3(2.9f, 0, 0));
+  test.Steps(1);
+  EXPECT_EQ(log.triggerEnter, 1);
+  weapon.transform().SetLocalPosition(Vec3(0.5f, 0, 0));
+  weapon.transform().SetLocalRotation(90);
+  test.Steps(1);
+  EXPECT_EQ(log.triggerExit, 1);
+  EXPECT_FALSE(weapon.GetComponent<platform::BoxCollider>()->IsTouching(*target.GetComponent<platform::BoxCollider>()));
+}
+
 }  // namespace
 }  // namespace cavekey::testing

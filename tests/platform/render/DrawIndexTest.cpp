@@ -277,6 +277,28 @@ TEST(DrawIndex, FindsASpriteThatAFlipSwingsIntoView) {
   EXPECT_EQ(device.SpritesDrawn(squares.atlas()), std::vector<std::string>{"red"});
 }
 
+// A level waiting its turn stands where the one in play stands: the index must not hand
+// its sprites to the pass at all, and must hand them again once it is switched on.
+TEST(DrawIndex, LeavesInactiveObjectsOutOfItsQueries) {
+  drawtest::SquareAtlas squares;
+  cavekey::testing::TestScene ts;
+  ts.services().Set<SpriteAtlas>(&squares.atlas());
+  GameObject& level = ts.Object("Level");
+  for (int i = 0; i < 3; ++i) ts.Object("Tile", &level).AddComponent<SpriteRenderer>().SetSprite(&squares["red"]);
+  DrawIndex index;
+  auto visited = [&] {
+    index.Update(ts.scene(), nullptr);
+    int count = 0;
+    index.ForEachNear({{-1, -1}, {1, 1}}, [&](const DrawIndex::Entry&) { ++count; });
+    return count;
+  };
+  EXPECT_EQ(visited(), 3);
+  level.SetActive(false);
+  EXPECT_EQ(visited(), 0);
+  level.SetActive(true);
+  EXPECT_EQ(visited(), 3);
+}
+
 TEST(DrawIndex, ForgetsASceneThatGoesFirstAndFollowsANewOne) {
   drawtest::SquareAtlas squares;
   drawtest::RecordingDevice device;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "RenderTestSupport.h"
 #include "platform/render/Font.h"
 #include "platform/render/TextLayout.h"
@@ -32,6 +35,71 @@ TEST_F(FontTest, RefusesFilesThatAreNoFont) {
   EXPECT_EQ(Font::LoadFile(dir / "none.ttf", &error), nullptr);
   EXPECT_TRUE(test::Contains(error, "cannot open"));
   EXPECT_EQ(Font::FromMemory({}, &error), nullptr);
+}
+
+// stb_truetype reads wherever the font's offsets point: a font cut short or with a
+// table pointing past its end once crashed the reader. Each is refused with a reason.
+TEST_F(FontTest, RefusesAFontWhoseTablesDoNotFitItsBytes) {
+  std::string whole;
+  {
+    std::ifstream in(test::FontPath(), std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(whole.size(), 100000u);
+  auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+  std::string error;
+  for (const std::size_t cut : {std::size_t{11}, std::size_t{40}, std::size_t{1000}, whole.size() / 2}) {
+    EXPECT_EQ(Font::FromMemory(bytes(whole.substr(0, cut)), &error), nullptr) << cut;
+    EXPECT_TRUE(test::Contains(error, "not a TrueType font")) << error;
+  }
+  // The first table's length made far larger than the file.
+  std::string stretched = whole;
+  stretched[12 + 12] = '\x7f';
+  EXPECT_EQ(Font::FromMemory(bytes(stretched), &error), nullptr);
+  EXPECT_TRUE(test::Contains(error, "runs past the end")) << error;
+  EXPECT_NE(Font::FromMemory(bytes(whole), &error), nullptr) << error;
+}
+
+std::uint32_t BigEndian(const std::string& b, std::size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<std::uint8_t>(b[at + i]);
+  return v;
+}
+
+// Where glyph g's outline starts in the font file.
+std::size_t GlyphAt(const std::string& font, int g) {
+  std::size_t loca = 0, glyf = 0, head = 0;
+  for (std::uint32_t i = 0; i < BigEndian(font, 4, 2); ++i) {
+    const std::string tag = font.substr(12 + 16 * i, 4);
+    const std::size_t at = BigEndian(font, 12 + 16 * i + 8, 4);
+    if (tag == "loca") loca = at;
+    if (tag == "glyf") glyf = at;
+    if (tag == "head") head = at;
+  }
+  const bool longOffsets = BigEndian(font, head + 50, 2) != 0;
+  return glyf + (longOffsets ? BigEndian(font, loca + 4 * g, 4) : 2 * BigEndian(font, loca + 2 * g, 2));
+}
+
+// A glyph made of itself (stb_truetype once followed it until the stack ran out) is
+// drawn as nothing; the font's other glyphs still draw.
+TEST_F(FontTest, AGlyphWhoseOutlineDoesNotHoldIsDrawnAsNothing) {
+  std::string bytes;
+  {
+    std::ifstream in(test::FontPath(), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const int accented = font->GlyphIndex(U'\u00e9');
+  const std::size_t at = GlyphAt(bytes, accented);
+  ASSERT_GT(static_cast<std::int16_t>(BigEndian(bytes, at, 2)), -2) << "a composite glyph";
+  ASSERT_LT(static_cast<std::int16_t>(BigEndian(bytes, at, 2)), 0) << "a composite glyph";
+  // Its first part: itself.
+  bytes[at + 12] = static_cast<char>(accented >> 8);
+  bytes[at + 13] = static_cast<char>(accented & 0xff);
+  std::string error;
+  auto broken = Font::FromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &error);
+  ASSERT_NE(broken, nullptr) << error;
+  EXPECT_EQ(broken->Glyph(accented, 24).page, -1);
+  EXPECT_NE(broken->Glyph(broken->GlyphIndex(U'A'), 24).page, -1);
 }
 
 TEST_F(FontTest, MetricsScaleWithSize) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "RenderTestSupport.h"
 #include "platform/render/ImageCompare.h"
 
@@ -39,6 +42,26 @@ TEST(Image, RefusesWhatIsNotAPng) {
   EXPECT_NE(error.find("cannot open"), std::string::npos);
   EXPECT_FALSE(Image::DecodePng(nullptr, 0, &error));
   EXPECT_FALSE(Image().SavePng(dir / "empty.png", &error));
+}
+
+// A file cut short, and one whose first pixel chunk is empty (stb_image then copies from
+// a buffer it has not made), are refused by their chunk layout before decoding.
+TEST(Image, RefusesAPictureWhoseChunksDoNotHold) {
+  test::TempDir dir;
+  ASSERT_TRUE(Checker(32, 32).SavePng(dir / "whole.png"));
+  std::ifstream in(dir / "whole.png", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), {});
+  auto decode = [](const std::string& bytes, std::string* error) {
+    return Image::DecodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), error);
+  };
+  std::string error;
+  EXPECT_TRUE(decode(whole, &error)) << error;
+  EXPECT_FALSE(decode(whole.substr(0, whole.size() - 20), &error));
+  EXPECT_NE(error.find("cut short"), std::string::npos) << error;
+  // Signature and header (33 bytes), then an empty pixel chunk ahead of the real ones.
+  const std::string empty = std::string("\0\0\0\0IDAT", 8) + std::string(4, '\0');
+  EXPECT_FALSE(decode(whole.substr(0, 33) + empty + whole.substr(33), &error));
+  EXPECT_EQ(error, "the first pixel chunk is empty");
 }
 
 TEST(Image, CropAndBlitClipToBothImages) {

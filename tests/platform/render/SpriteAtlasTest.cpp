@@ -5,6 +5,7 @@
 
 #include "RenderTestSupport.h"
 #include "platform/render/SpriteAtlas.h"
+#include "support/PngHeader.h"
 
 namespace platform {
 namespace {
@@ -354,6 +355,34 @@ TEST_F(SpriteAtlasTest, ReplacementsOutsideTheContentOrTooLargeAreRefused) {
   EXPECT_EQ(atlas.Load(dir / "atlas.json", dir / "content"),
             std::vector<std::string>{"art: the file lies outside the content folder; keeping every baked sprite"});
   EXPECT_EQ(atlas.Find("crate")->page, 0);
+}
+
+// Pages and replacement pictures each small on disk can still claim pictures that fill
+// memory when decoded: past 256 MB of pixels altogether, the rest are refused unread.
+TEST_F(SpriteAtlasTest, PagesAndReplacementsTogetherStayUnderTheirPixelBudget) {
+  std::string pages;
+  for (int i = 0; i < 5; ++i) {
+    dir.Write("big-" + std::to_string(i) + ".png", cavekey::testing::PngClaiming(4096, 4096));
+    pages += std::string(i ? ", " : "") + "\"big-" + std::to_string(i) + ".png\"";
+  }
+  std::vector<std::string> errors = LoadIndex("{\"pages\": [" + pages + "], \"sprites\": {}}");
+  EXPECT_EQ(errors, std::vector<std::string>{"atlas.json: page 4: the pages together would hold more than 256 MB of "
+                                             "pixels"});
+
+  std::string sprites;
+  for (int i = 0; i < 5; ++i) {
+    dir.Write("content/art/s" + std::to_string(i) + ".png", cavekey::testing::PngClaiming(4096, 4096));
+    sprites += std::string(i ? ", " : "") + "\"s" + std::to_string(i) +
+               "\": {\"page\": 0, \"rect\": [0, 0, 8, 8], \"pivot\": [0, 0], \"pixelsPerUnit\": 8}";
+  }
+  dir.Write("atlas.json", "{\"pages\": [\"atlas-0.png\"], \"sprites\": {" + sprites + "}}");
+  errors = atlas.Load(dir / "atlas.json", dir / "content");
+  ASSERT_EQ(errors.size(), 5u);
+  // The first four fit the budget and are decoded (and fail: they hold no real pixels).
+  EXPECT_TRUE(Contains(errors[0], "art/s0.png: cannot decode PNG")) << errors[0];
+  EXPECT_EQ(errors[4],
+            "art/s4.png: the replacement pictures together would hold more than 256 MB of pixels; keeping "
+            "the baked sprite");
 }
 
 TEST_F(SpriteAtlasTest, SurvivesArbitraryBytes) {
