@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "flow/Constants.h"
+#include "flow/Findable.h"
 #include "flow/Foe.h"
 #include "flow/GameManager.h"
 #include "flow/GameState.h"
@@ -78,6 +79,7 @@ TallyFigures LevelTally::Figures() const {
 TallyFigures LevelTally::Count(const platform::GameObject& level, int coinsTaken) {
   TallyFigure coins{"coins", "Coins", coinsTaken, coinsTaken};
   TallyFigure enemies{"enemies", "Enemies", 0, 0};
+  TallyFigure secrets{"secrets", "Secrets", 0, 0};
   ForEachBelow(level, [&](const platform::GameObject& object) {
     // A coin still lying in the level, hanging or spilled; a taken one is on its way out.
     if (object.CompareTag(Constants::COIN_TAG) && object.activeSelf() && !object.destroyRequested()) ++coins.of;
@@ -86,11 +88,17 @@ TallyFigures LevelTally::Count(const platform::GameObject& level, int coinsTaken
         ++enemies.of;
         if (foe->IsDefeated()) ++enemies.taken;
       }
+      if (const auto* secret = dynamic_cast<const Findable*>(component.get())) {
+        ++secrets.of;
+        if (secret->IsFound()) ++secrets.taken;
+      }
     }
   });
-  // A new figure (secrets found, say) joins here: the panels and the records take every
-  // figure this list holds.
-  return {coins, enemies};
+  // The panels and the records take every figure this list holds; a level without
+  // secrets shows no "0 / 0" for them.
+  TallyFigures figures{coins, enemies};
+  if (secrets.of > 0) figures.push_back(secrets);
+  return figures;
 }
 
 LevelRecord LevelTally::RecordOf(const platform::GameObject& level) {

@@ -16,9 +16,10 @@ class GameManager;
 
 // The running tally of the level being played, on the game flow controller's object: the
 // coins taken of those the level holds (hanging or spilled from its crates), the enemies
-// defeated of those placed, and the time played (scaled, so pauses don't count). The
-// game flow begins it as a level starts and stops it at the win or the failure; the
-// pause, win and loading panels read it, and the win stores it as the level's record.
+// defeated of those placed, the secrets found of those hidden (where it hides any), and
+// the time played (scaled, so pauses don't count). The game flow begins it as a level
+// starts and stops it at the win or the failure; the pause, win and loading panels read
+// it, and the win stores it as the level's record.
 class LevelTally : public platform::Behaviour {
  public:
   static void Describe(platform::TypeBuilder<LevelTally>& t);
