@@ -198,11 +198,16 @@ async function touches(page) {
       down.delete(id);
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 }] });
     },
-    // Held over two frames, so the game sees it down whatever its frame rate.
+    // Held over two frames, so the game sees it down whatever its frame rate (under a
+    // held clock, the test's own two frames).
     async tap(id, x, y) {
       await this.press(id, x, y);
-      const at = await frame(page);
-      await page.waitForFunction((f) => Module._cavekey_frame() >= f + 2, at);
+      if (await page.evaluate(() => Module._cavekey_clock_held() === 1)) {
+        await step(page, 2);
+      } else {
+        const at = await frame(page);
+        await page.waitForFunction((f) => Module._cavekey_frame() >= f + 2, at, { timeout: 60000 });
+      }
       await this.lift(id);
     },
   };
