@@ -26,34 +26,37 @@ test('two fingers down, one lifts: only what it held lets go', async () => {
   await fingers.tap(1, play.cx, play.cy);
   await t.until(page, (d) => t.hero(d) && !t.objectAt(d, '/Canvas/LoadingPanel').active, 'the level');
 
+  // The test plays the frames itself from here, so a slow machine cannot change what
+  // the hero meets between two looks.
+  await t.holdClock(page);
   // Finger 1 holds the joystick to the right, finger 2 goes down on Jump and lifts.
   const joystick = await t.controlRect(page, 'Joystick');
   await fingers.press(1, joystick.cx, joystick.cy);
   await fingers.move(1, joystick.cx + joystick.w * 0.45, joystick.cy);
-  await t.until(page, (d) => joystickOf(d).value > 0.5, 'the joystick held right');
+  await t.stepUntil(page, (d) => joystickOf(d).value > 0.5, 'joystick held right');
   const jump = await t.controlRect(page, 'JumpButton');
   await fingers.press(2, jump.cx, jump.cy);
-  await t.until(page, (d) => t.hero(d).components.CharacterManager.isGrounded === false, 'the jump');
+  await t.stepUntil(page, (d) => t.hero(d).components.CharacterManager.isGrounded === false, 'jump');
   await fingers.lift(2);
-  const afterLift = await t.frame(page);
-  await page.waitForFunction((f) => Module._cavekey_frame() >= f + 10, afterLift);
+  await t.step(page, 10);
   const walking = await t.state(page);
   assert.ok(joystickOf(walking).pressed && joystickOf(walking).value > 0.5, 'the joystick still held after the jump finger lifted');
   const x = t.hero(walking).position[0];
-  await t.until(page, (d) => t.hero(d).position[0] > x + 0.5, 'the hero still walking right');
+  await t.stepUntil(page, (d) => t.hero(d).position[0] > x + 0.5, 'walk on to the right', { every: 5, limit: 120 });
 
   // Finger 2 goes down on Attack and stays; finger 1 lifts off the joystick: it lets go,
   // the hero stops, and the attack finger is still down.
   const attack = await t.controlRect(page, 'AttackButton');
   await fingers.press(2, attack.cx, attack.cy);
   await fingers.lift(1);
-  await t.until(page, (d) => !joystickOf(d).pressed && joystickOf(d).value === 0, 'the joystick let go');
+  await t.stepUntil(page, (d) => !joystickOf(d).pressed && joystickOf(d).value === 0, 'joystick let go');
   // A fresh finger on the joystick takes it again while finger 2 still holds Attack.
   await fingers.press(3, joystick.cx, joystick.cy);
   await fingers.move(3, joystick.cx - joystick.w * 0.45, joystick.cy);
-  await t.until(page, (d) => joystickOf(d).value < -0.5, 'the joystick held left by another finger');
+  await t.stepUntil(page, (d) => joystickOf(d).value < -0.5, 'joystick held left by another finger');
   await fingers.lift(3);
   await fingers.lift(2);
+  await t.releaseClock(page);
   assert.deepEqual(log.filter((line) => /page error|Aborted/.test(line)), []);
   await context.close();
 });
