@@ -1,7 +1,7 @@
 """What the levels from the dusk road on add to levelkit: a cave's ceiling of rock, the
 bow pickup, lever doors, saw blades and the caves' props.
 
-    level = CaveLevel("level-6", rows=16)
+    level = CaveLevel("level-6", name="Lever Hollow", rows=16)
     level.ground([(30, 3), ...])
     level.ceiling([(30, 3), ...])   # runs of (columns, rows of rock hanging from the top)
     level.lever_door(lever=20, door=24)
@@ -22,8 +22,8 @@ DOOR_CLEARANCE = 1.75
 
 
 class CaveLevel(Level):
-    def __init__(self, stem, rows=16, tileset="cave", look="cave"):
-        super().__init__(stem, rows=rows, tileset=tileset, look=look)
+    def __init__(self, stem, name, rows=16, tileset="cave", look="cave"):
+        super().__init__(stem, name, rows=rows, tileset=tileset, look=look)
         self.ceilings = []
 
     # --- rock overhead ---

@@ -4,7 +4,7 @@ the game's objects placed on it, and a Tiled 1.8 JSON writer.
 Units are tiles, x grows right from the map's left edge and y grows up from its bottom
 (as in the game); the writer turns them into Tiled's pixels. A level script reads:
 
-    level = Level("level-2", rows=16)
+    level = Level("level-2", name="Crate Hill", rows=16)
     level.ground([(20, 3), (3, 0), (30, 4)])   # runs of (columns, solid rows); 0 is a pit
     level.start(4)
     ...
@@ -45,8 +45,10 @@ def ref(name, object_id):
 
 
 class Level:
-    def __init__(self, stem, rows=14, tileset="ground", look=None):
+    def __init__(self, stem, name, rows=14, tileset="ground", look=None):
         self.stem = stem
+        # The name players see (the map's "name" property).
+        self.name = name
         self.rows = rows
         self.tileset = tileset
         self.look = look
@@ -283,6 +285,7 @@ class Level:
             "nextlayerid": 3,
             "nextobjectid": len(self.objects) + 1,
             "orientation": "orthogonal",
+            "properties": [{"name": "name", "type": "string", "value": self.name}],
             "renderorder": "right-down",
             "tiledversion": "1.8.2",
             "tileheight": TILE,

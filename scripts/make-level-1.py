@@ -4,7 +4,7 @@ hop out of, two narrow pits with coin arcs over them, the chest mid-way and the 
 door at the end. A high ledge over the second rise holds a few coins for explorers."""
 from levelkit import Level
 
-level = Level("level-1", rows=14)
+level = Level("level-1", name="Meadow Run", rows=14)
 level.ground([(12, 3), (5, 4), (5, 5), (4, 3), (3, 1), (9, 3), (9, 5), (11, 3), (2, 0), (10, 3), (3, 4), (3, 5),
               (2, 0), (6, 5), (13, 3)])
 level.platform(42, 45, 8)

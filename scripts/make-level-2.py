@@ -4,7 +4,7 @@ first crate; every crate stands where a push ends against a step or the chest, n
 a pit. Coin arcs show the jumps; a ledge over the high meadow hides a stash."""
 from levelkit import Level
 
-level = Level("level-2", rows=14)
+level = Level("level-2", name="Crate Hill", rows=14)
 level.ground([(16, 3), (8, 4), (2, 0), (10, 4), (8, 5), (3, 0), (12, 5), (12, 3), (4, 4), (4, 5), (2, 0), (13, 5),
               (14, 3)])
 level.platform(38, 41, 8)

@@ -4,7 +4,7 @@ the start to be seen walking before it sees you; a health pickup before the next
 the last one guards the chest's meadow. Pits are narrow and the dips climbable."""
 from levelkit import Level
 
-level = Level("level-3", rows=14)
+level = Level("level-3", name="Goblin Ridge", rows=14)
 level.ground([(38, 3), (20, 4), (2, 0), (10, 3), (3, 1), (16, 3), (4, 4), (18, 5), (2, 0), (10, 4),
               (17, 3)])
 level.platform(92, 95, 8)

@@ -22,7 +22,10 @@ FrameDriver::FrameDriver(Runtime& runtime)
   ui_->events.SetSounds(game::SoundNames::UI_FOCUS, game::SoundNames::UI_PRESS);
 }
 
-FrameDriver::~FrameDriver() = default;
+FrameDriver::~FrameDriver() {
+  // The taker draws with this driver's pass and device.
+  runtime_.heldPicture().SetTaker({});
+}
 
 bool FrameDriver::Click(const std::string& objectName) {
   StampAudioFrame();
@@ -52,15 +55,23 @@ void FrameDriver::Step(float frameSeconds) {
   runtime_.audio().Update(runtime_.scene().timeScale(), runtime_.input().focusLost());
 }
 
+void FrameDriver::Attach(platform::RenderDevice& device) {
+  if (drawDevice_ == &device) return;
+  drawPass_ = std::make_unique<platform::DrawPass>(device);
+  drawPass_->SetOverlay([this](platform::RenderDevice& d) {
+    ui_->renderer.Draw(runtime_.scene(), d);
+    saveNotice_.Draw(d, runtime_.font());
+  });
+  drawDevice_ = &device;
+  // The game takes a still of the world when a level ends, in the middle of a frame.
+  runtime_.heldPicture().SetTaker([this, &device] {
+    device.UseAtlas(runtime_.atlas());
+    return drawPass_->TakePicture(runtime_.scene());
+  });
+}
+
 void FrameDriver::Draw(platform::RenderDevice& device) {
-  if (drawDevice_ != &device) {
-    drawPass_ = std::make_unique<platform::DrawPass>(device);
-    drawPass_->SetOverlay([this](platform::RenderDevice& d) {
-      ui_->renderer.Draw(runtime_.scene(), d);
-      saveNotice_.Draw(d, runtime_.font());
-    });
-    drawDevice_ = &device;
-  }
+  Attach(device);
   device.UseAtlas(runtime_.atlas());
   drawPass_->Draw(runtime_.scene());
 }

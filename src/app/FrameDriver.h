@@ -31,6 +31,8 @@ class FrameDriver {
 
   // The world, then the user interface on top.
   void Draw(platform::RenderDevice& device);
+  // The device the frames are drawn on, before the first is (Draw attaches it too).
+  void Attach(platform::RenderDevice& device);
 
  private:
   void StampAudioFrame();

@@ -49,6 +49,7 @@ class Screenshots {
     std::string error;
     device_ = platform::SdlRenderDevice::Headless(runtime.screen().size(), &error);
     if (!device_) runtime.log().Write("Screenshots off: " + error);
+    if (device_) driver_.Attach(*device_);
   }
   void Take(int64_t frame) {
     if (!device_) return;

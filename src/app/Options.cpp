@@ -46,7 +46,7 @@ const char* UsageText() {
          "                         [the stored choice, else display: the display's rate, 60 when unknown]\n"
          "  --script FILE          scripted input; a window replays it on the fixed clock [none]\n"
          "  --seed N               random seed [0]\n"
-         "  --ads none|house|always-loaded  advertising stand-in [house]\n"
+         "  --ads none|house|always-loaded  advertising stand-in [none]\n"
          "headless only:\n"
          "  --frames N             stop after N frames [when the script quits, else never]\n"
          "  --fps F                frame rate of the fixed clock, 1 to 1000 [60]\n"

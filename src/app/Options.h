@@ -32,7 +32,8 @@ struct Options {
   int64_t traceEvery = 1;
   std::string screenshotDir;
   int64_t screenshotEvery = 0;  // 0: only the last frame, when a folder is given
-  std::string ads = "house";
+  // No advert network is wired in: a player's build shows none. `house` is the stand-in.
+  std::string ads = "none";
   int level = 0;  // --level N: start the run at level N (from 1); 0 plays the stored level
   // --frame-cap: frames per second a window holds to when vsync does not; FRAME_CAP_DISPLAY
   // the display's rate, FRAME_CAP_OFF none, FRAME_CAP_STORED the settings' choice.

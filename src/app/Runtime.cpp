@@ -136,6 +136,7 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   services_.Set<platform::Input>(&input_);
   services_.Set<platform::SpriteAtlas>(&atlas_);
   services_.Set<platform::Screen>(&screen_);
+  services_.Set<platform::HeldPicture>(&heldPicture_);
   if (font_) services_.Set<platform::Font>(font_.get());
   ads_ = platform::AdsSdk::Create(options_.ads, log_.get());
   if (ads_) ads_->Install(services_);

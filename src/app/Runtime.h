@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/Font.h"
+#include "platform/render/HeldPicture.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteAtlas.h"
 
@@ -56,6 +57,7 @@ class Runtime {
   platform::SpriteAtlas& atlas() { return atlas_; }
   platform::Font* font() { return font_.get(); }
   platform::Screen& screen() { return screen_; }
+  platform::HeldPicture& heldPicture() { return heldPicture_; }
   platform::Audio& audio() { return *audio_; }
   float frameSeconds() const { return static_cast<float>(1.0 / options_.fps); }
 
@@ -79,6 +81,7 @@ class Runtime {
   std::vector<std::string> bakedFaults_;
   std::unique_ptr<platform::Font> font_;
   platform::Screen screen_;
+  platform::HeldPicture heldPicture_;
   std::unique_ptr<platform::AdsSdk> ads_;
   platform::SoundBank sounds_;
   std::unique_ptr<platform::Audio> audio_;

@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyHits.h"
 #include "enemies/EnemyState.h"
+#include "flow/Foe.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -26,7 +27,7 @@ class GameManager;
 // strikes the hero within reach, reels from sword blows, takes arrows and dies. Its
 // weapon objects carry the hit boxes that hurt the hero. Outside play it stands frozen
 // but still takes hits.
-class EnemyManager : public platform::Behaviour {
+class EnemyManager : public platform::Behaviour, public Foe {
  public:
   // Squared distances: strike below 3 units, chase below about 6.7.
   static constexpr float ATTACK_RANGE_SQUARED = 9.0f;
@@ -53,6 +54,7 @@ class EnemyManager : public platform::Behaviour {
   platform::Ref<platform::ParticleBurst> hitBurst;
 
   bool isDead() const { return isDead_; }
+  bool IsDefeated() const override { return isDead_; }
   bool isAttacking() const { return isAttacking_; }
   bool isGettingHit() const { return isGettingHit_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/EnemyHits.h"
+#include "flow/Foe.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -23,7 +24,7 @@ class PlayerRightDetector;
 // while the hero stays in one (a bow shot every 2 s, the arrow 0.2 s after it). Takes
 // the hero's arrows and sword blows and dies at no health. It does not look at the
 // game state.
-class EnemyWithBowController : public platform::Behaviour {
+class EnemyWithBowController : public platform::Behaviour, public Foe {
  public:
   static constexpr float ATTACK_INTERVAL = 2.0f;
   static constexpr float ARROW_DELAY = 0.2f;
@@ -48,6 +49,7 @@ class EnemyWithBowController : public platform::Behaviour {
   platform::Ref<platform::ParticleBurst> hitBurst;
 
   bool isDead() const { return isDead_; }
+  bool IsDefeated() const override { return isDead_; }
   bool isAttacking() const { return isAttacking_; }
   bool lookRight() const { return lookRight_; }
 

@@ -32,6 +32,9 @@ class Constants {
   static constexpr const char* SELECTED_HERO_PREF = "selectedHero";
   static constexpr const char* CALVO_UNLOCKED_PREF = "calvoUnLockedPref";
   static constexpr const char* SANTA_UNLOCKED_PREF = "santaUnLockedPref";
+  // 1 once the last level has been won; the coins every win banked, purchases aside.
+  static constexpr const char* RUN_FINISHED_PREF = "runFinishedPref";
+  static constexpr const char* COINS_EVER_BANKED_PREF = "coinsEverBankedPref";
 
   // Hero names.
   static constexpr const char* NORMAL_GIRL_HERO = "Hero";

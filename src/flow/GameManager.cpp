@@ -8,7 +8,9 @@
 #include "flow/HeroController.h"
 #include "flow/LaunchLevel.h"
 #include "flow/LevelCheckpoints.h"
+#include "flow/LevelRecords.h"
 #include "flow/LevelRulesCheck.h"
+#include "flow/LevelTally.h"
 #include "flow/PlayerNames.h"
 #include "flow/SoundNames.h"
 #include "platform/ads/AdFieldTraits.h"
@@ -23,6 +25,7 @@
 #include "platform/core/SettingsBatch.h"
 #include "platform/core/Validator.h"
 #include "platform/render/FollowCamera.h"
+#include "platform/render/HeldPicture.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteFieldTraits.h"
 #include "platform/ui/Slider.h"
@@ -39,6 +42,9 @@ namespace {
 constexpr float LOADING_WAIT = 0.1f;
 constexpr float LOADING_STEP = 0.05f;
 constexpr float KEY_DIALOG_SECONDS = 2.0f;
+// The panels dim the picture behind them too; a failure's is darker and colder.
+constexpr platform::Color WIN_PICTURE_TINT{0.9f, 0.9f, 0.9f, 1};
+constexpr platform::Color FAILURE_PICTURE_TINT{0.6f, 0.6f, 0.7f, 1};
 
 }  // namespace
 
@@ -64,6 +70,8 @@ void GameManager::Describe(platform::TypeBuilder<GameManager>& t) {
   t.Field("startPlayerImage", &GameManager::startPlayerImage);
   t.Field("playerSprites", &GameManager::playerSprites);
   t.OptionalField("heroesButtonImage", &GameManager::heroesButtonImage);
+  t.OptionalField("endingPanel", &GameManager::endingPanel);
+  t.OptionalField("levelMapPanel", &GameManager::levelMapPanel);
   t.Private("characterManager", &GameManager::characterManager);
   t.Private("loadingValue", &GameManager::loadingValue);
   t.Private("player", &GameManager::player);
@@ -72,6 +80,7 @@ void GameManager::Describe(platform::TypeBuilder<GameManager>& t) {
   t.Private("gameOverCounter", &GameManager::gameOverCounter);
   t.Private("currentLevel", &GameManager::currentLevel);
   t.Private("currentAdvert", &GameManager::currentAdvert);
+  t.Private("winBanked", &GameManager::winBanked);
 
   t.Operation("ClickOnPlay", &GameManager::ClickOnPlay);
   t.Operation("PauseGame", &GameManager::PauseGame);
@@ -83,6 +92,9 @@ void GameManager::Describe(platform::TypeBuilder<GameManager>& t) {
   t.Operation("ClickOnExit", &GameManager::ClickOnExit);
   t.Operation("ClickOnSelectHeroBtn", &GameManager::ClickOnSelectHeroBtn);
   t.Operation("ClickOnBack", &GameManager::ClickOnBack);
+  t.Operation("ClickOnLevelsBtn", &GameManager::ClickOnLevelsBtn);
+  t.Operation("ClickOnLevelsBack", &GameManager::ClickOnLevelsBack);
+  t.Operation("ClickOnLevel", &GameManager::ClickOnLevel);
   t.Operation("StartOnNewPosition", &GameManager::StartOnNewPosition);
   t.Operation("GetCurrentLevel", &GameManager::GetCurrentLevel);
   t.Operation("GetSelectedPlayer", &GameManager::GetSelectedPlayer);
@@ -103,6 +115,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+  // A still kept from before the reload belongs to the old scene.
+  ReleasePicture();
   StartAdverts();
   SetText(startingCoinText, std::to_string(Stored(Constants::COIN_COUNTER_PREF)));
   currentLevel = ReadStoredLevel();
@@ -152,6 +166,7 @@ bool GameManager::TakeLaunchLevel() {
 }
 
 void GameManager::ClickOnPlay() {
+  ReleasePicture();
   Show(loadinPanel, true);
   StartLoadingRoutine();
   Show(gamePanel, true);
@@ -164,6 +179,13 @@ void GameManager::ClickOnPlay() {
   // In this same call, so the level's objects find the tagged hero when they start.
   ShowCharacter(Stored(Constants::SELECTED_HERO_PREF));
   TellLevelStarted();
+  BeginTally();
+}
+
+void GameManager::BeginTally() {
+  winBanked = false;
+  auto* tally = gameObject().GetComponent<LevelTally>();
+  if (const GameObject* level = LevelAt(currentLevel); tally && level) tally->Begin(*level, currentLevel);
 }
 
 void GameManager::StartLoadingRoutine() {
@@ -201,6 +223,12 @@ void GameManager::ResumeGame() {
 }
 
 void GameManager::LevelWin() {
+  // What the win stores (the last level's bank, the forgotten checkpoint) is one write.
+  platform::SettingsBatch levelWon(scene().settings());
+  if (auto* tally = gameObject().GetComponent<LevelTally>()) tally->Stop();
+  // The last level has no Next: its win is banked now, and the run is finished.
+  if (IsLastLevel()) BankWin();
+  KeepPicture(WIN_PICTURE_TINT);
   gameState = GameState::LEVEL_WIN;
   Show(gamePanel, false);
   Show(levelWinPanel, true);
@@ -214,12 +242,12 @@ bool GameManager::IsLastLevel() const { return currentLevel >= static_cast<int>(
 
 void GameManager::NextLevel() {
   if (IsLastLevel()) return;
-  // The banked coins and the next level's index reach the disk together.
+  // The record, the banked coins and the next level's index reach the disk together.
   platform::SettingsBatch levelWon(scene().settings());
-  const int64_t banked = static_cast<int64_t>(Stored(Constants::COIN_COUNTER_PREF)) + coinCounter;
-  Store(Constants::COIN_COUNTER_PREF, static_cast<int32_t>(std::clamp<int64_t>(banked, INT32_MIN, INT32_MAX)));
+  BankWin();
   coinCounter = 0;
   SetText(coinCounterText, std::to_string(coinCounter));
+  ReleasePicture();
   Show(loadinPanel, true);
   StartLoadingRoutine();
   if (GameObject* level = LevelAt(currentLevel)) level->SetActive(false);
@@ -235,12 +263,35 @@ void GameManager::NextLevel() {
   gameState = GameState::PLAYING;
   Store(Constants::CURRENT_LEVEL_PREF, currentLevel);
   TellLevelStarted();
+  BeginTally();
+}
+
+void GameManager::BankWin() {
+  if (winBanked) return;
+  winBanked = true;
+  platform::SettingsBatch levelWon(scene().settings());
+  if (const auto* tally = gameObject().GetComponent<LevelTally>(); tally && !tally->levelKey().empty()) {
+    LevelRecords::StoreWin(scene().settings(), tally->levelKey(), tally->Figures(), tally->seconds());
+  }
+  auto add = [this](const char* key, int amount) {
+    const int64_t total = static_cast<int64_t>(Stored(key)) + amount;
+    Store(key, static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX)));
+  };
+  add(Constants::COIN_COUNTER_PREF, coinCounter);
+  add(Constants::COINS_EVER_BANKED_PREF, coinCounter);
+  if (IsLastLevel()) {
+    Store(Constants::RUN_FINISHED_PREF, 1);
+    return;
+  }
+  Store(Constants::CURRENT_LEVEL_PREF, currentLevel + 1);
   if (LaunchLevel* launch = scene().services().Get<LaunchLevel>(); launch && launch->index >= 0) {
-    launch->index = currentLevel;
+    launch->index = currentLevel + 1;
   }
 }
 
 void GameManager::LevelFailed() {
+  if (auto* tally = gameObject().GetComponent<LevelTally>()) tally->Stop();
+  KeepPicture(FAILURE_PICTURE_TINT);
   Show(levelFailedPanel, true);
   Show(gamePanel, false);
   gameState = GameState::LEVEL_FAILED;
@@ -256,8 +307,35 @@ void GameManager::ClickOnRestart() {
 }
 
 void GameManager::ClickOnExit() {
+  // A won level is never lost: Exit on the win panel banks it as Next would, and after
+  // the last level it leads to the ending first.
+  if (gameState == GameState::LEVEL_WIN) {
+    BankWin();
+    if (IsLastLevel() && ShowEnding()) return;
+  }
   scene().SetTimeScale(1);
   scene().RequestReload();
+}
+
+// The level's last picture stays behind the win or failure panel, though its objects are
+// put away as the flow says; only the hero's death effect plays on over it.
+void GameManager::KeepPicture(platform::Color tint) {
+  // A second report of the same death (spikes and the hero both) finds the level already
+  // put away: the still taken first stays.
+  auto* picture = platform::HeldPicture::Of(scene());
+  if (picture && !picture->held()) picture->Take(tint);
+}
+
+void GameManager::ReleasePicture() {
+  if (auto* picture = platform::HeldPicture::Of(scene())) picture->Release();
+}
+
+bool GameManager::ShowEnding() {
+  GameObject* ending = endingPanel.Get();
+  if (!ending || ending->activeSelf()) return false;
+  Show(levelWinPanel, false);
+  ending->SetActive(true);
+  return true;
 }
 
 void GameManager::ClickOnSelectHeroBtn() {
@@ -271,6 +349,45 @@ void GameManager::ClickOnBack() {
   Show(startPanel, true);
   // A purchase on the unlocking screen spent coins; the start panel shows what is left.
   SetText(startingCoinText, std::to_string(Stored(Constants::COIN_COUNTER_PREF)));
+}
+
+void GameManager::ClickOnLevelsBtn() {
+  if (!levelMapPanel) return;
+  Show(startPanel, false);
+  Show(levelMapPanel, true);
+}
+
+void GameManager::ClickOnLevelsBack() {
+  Show(levelMapPanel, false);
+  Show(startPanel, true);
+}
+
+// The chosen level becomes the stored level to play, so Play, a restart and the flow
+// after it go on as they always do.
+void GameManager::ClickOnLevel(int level) {
+  if (!IsLevelOpen(level)) {
+    scene().log().Write("ClickOnLevel: level " + std::to_string(level + 1) + " is locked");
+    return;
+  }
+  currentLevel = level;
+  Store(Constants::CURRENT_LEVEL_PREF, level);
+  if (LaunchLevel* launch = scene().services().Get<LaunchLevel>(); launch && launch->index >= 0) {
+    launch->index = level;
+  }
+  Show(levelMapPanel, false);
+  ClickOnPlay();
+}
+
+bool GameManager::IsLevelOpen(int index) const {
+  if (index < 0 || index >= static_cast<int>(levelsList.size())) return false;
+  if (index == 0 || index <= Stored(Constants::CURRENT_LEVEL_PREF)) return true;
+  const GameObject* before = LevelAt(index - 1);
+  return before && Stored(LevelRecords::Key(before->name, "won").c_str()) != 0;
+}
+
+bool GameManager::heroHasKey() const {
+  const HeroController* hero = RememberedHero();
+  return hero && hero->HoldsKey();
 }
 
 void GameManager::StartOnNewPosition(int level) {

@@ -7,6 +7,7 @@
 
 #include "flow/GameState.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -54,6 +55,9 @@ class GameManager : public platform::Behaviour {
   std::vector<const platform::Sprite*> playerSprites;
   // Optional: the start panel's Heroes button shows the chosen hero's picture too.
   platform::Ref<platform::UiImage> heroesButtonImage;
+  // Optional: the screen after the last level's win, and the map of the levels.
+  platform::Ref<platform::GameObject> endingPanel;
+  platform::Ref<platform::GameObject> levelMapPanel;
 
   void Awake() override;
   void Start() override;
@@ -70,6 +74,10 @@ class GameManager : public platform::Behaviour {
   void ClickOnExit();
   void ClickOnSelectHeroBtn();
   void ClickOnBack();
+  // The level map: opened from the start panel; choosing a level makes it the one to play.
+  void ClickOnLevelsBtn();
+  void ClickOnLevelsBack();
+  void ClickOnLevel(int level);
   void StartOnNewPosition(int level);
   int GetCurrentLevel();
 
@@ -93,6 +101,12 @@ class GameManager : public platform::Behaviour {
   // Read by the win panel, so the last level offers a way on.
   bool IsLastLevel() const;
   int currentLevelIndex() const { return currentLevel; }
+  int levelCount() const { return static_cast<int>(levelsList.size()); }
+  const platform::GameObject* levelObject(int index) const { return LevelAt(index); }
+  // Whether the hero being played holds the level's key.
+  bool heroHasKey() const;
+  // The level may be played: the first one, or one whose level before has been won.
+  bool IsLevelOpen(int index) const;
   int coinCount() const { return coinCounter; }
   platform::GameObject* playerObject() const { return player.Get(); }
   platform::Behaviour* heroController() const { return characterManager.Get(); }
@@ -109,6 +123,13 @@ class GameManager : public platform::Behaviour {
   void StartAdverts();
   void loadInterstitial();
   void RunAdvertCadence();
+  // The win reaches the stored settings once, in one write: the level's record, its
+  // coins banked and the level to play next (or, after the last, the run finished).
+  void BankWin();
+  void BeginTally();
+  bool ShowEnding();
+  void KeepPicture(platform::Color tint);
+  void ReleasePicture();
 
   // The hero controller's part (it comes with the hero's own code).
   void RememberHeroController();
@@ -136,6 +157,7 @@ class GameManager : public platform::Behaviour {
   int gameOverCounter = 0;
   int currentLevel = 0;
   std::shared_ptr<platform::InterstitialAd> currentAdvert;
+  bool winBanked = false;
 };
 
 }  // namespace game

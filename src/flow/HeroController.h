@@ -15,6 +15,8 @@ class HeroController {
   virtual void ClickOnFire() = 0;
   // A level starts: one level's key never opens the next level's door.
   virtual void DropKey() = 0;
+  // Whether the hero carries this level's key (the HUD shows it).
+  virtual bool HoldsKey() const = 0;
   // The ground probe at the hero's feet, or none.
   virtual const platform::Transform* Feet() const = 0;
 

@@ -161,7 +161,7 @@ bool SettingsPanelController::FullscreenShown() const {
   return PlayerOptions::StoredFlag(scene().settings(), PlayerOptions::FULLSCREEN_PREF).value_or(false);
 }
 
-bool SettingsPanelController::TouchShown() const { return platform::Platform::IsPhone(); }
+bool SettingsPanelController::TouchShown() const { return platform::Platform::TouchControls(); }
 
 void SettingsPanelController::ClickOnFullscreen() {
   StopListening();

@@ -24,7 +24,7 @@ void ControlSign::Validate(platform::Validator& validator) const {
 
 void ControlSign::OnEnable() {
   if (auto* renderer = gameObject().GetComponent<platform::SpriteRenderer>()) {
-    renderer->SetSprite(platform::Platform::IsPhone() ? touchSprite : keysSprite);
+    renderer->SetSprite(platform::Platform::TouchControls() ? touchSprite : keysSprite);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Validator.h"
+#include "platform/data/LevelRoot.h"
 #include "platform/data/TileLayer.h"
 
 namespace game {
@@ -75,6 +76,11 @@ bool InsideSolidGround(const std::vector<const platform::TileGrid*>& grids, cons
 }  // namespace
 
 void LevelRules::Check(const GameObject& level, Validator& validator) const {
+  // Players meet every level by its name: on the map, its card, the pause panel.
+  const auto* root = level.GetComponent<platform::LevelRoot>();
+  if (root && root->levelName.empty()) {
+    validator.Fault(level, "", "has no name: give the map a text property \"name\" (Map > Map Properties in Tiled)");
+  }
   size_t starts = 0;
   for (const GameObject* child : Children(level)) starts += child->name == "StartPosition";
   ExactlyOne(level, validator, starts, "start positions (StartPosition)");

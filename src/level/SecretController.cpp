@@ -100,7 +100,7 @@ SecretTally CountSecrets(const platform::GameObject& level) {
   std::function<void(const platform::GameObject&)> walk = [&](const platform::GameObject& object) {
     for (const auto* secret : object.GetComponents<SecretController>()) {
       ++tally.placed;
-      if (secret->found()) ++tally.found;
+      if (secret->IsFound()) ++tally.found;
     }
     for (const platform::Transform* child : object.transform().children()) walk(child->gameObject());
   };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "flow/Findable.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeRegistry.h"
@@ -12,7 +13,7 @@ namespace game {
 // the hero and whatever the place holds, until the hero enters the secret's box; then it
 // fades away over `fadeSeconds` with a small sound, and the secret counts as found, once.
 // A hint (the prefab's crack, or the cover's own odd tiles) shows that something lies behind.
-class SecretController : public platform::Behaviour {
+class SecretController : public platform::Behaviour, public Findable {
  public:
   static constexpr int32_t DEFAULT_COVER_ORDER = 45;
 
@@ -30,7 +31,7 @@ class SecretController : public platform::Behaviour {
   void OnTriggerEnter(platform::Collider& other) override;
   void Validate(platform::Validator& validator) const override;
 
-  bool found() const { return isFound; }
+  bool IsFound() const override { return isFound; }
 
  private:
   void ApplyOpacity(float value);

@@ -117,14 +117,17 @@ void CharacterManager::Update() {
 }
 
 void CharacterManager::ReadHorizontal() {
+  platform::OnScreenJoystick* stick = moveStick.Get();
   if (platform::Platform::IsPhone()) {
-    platform::OnScreenJoystick* stick = moveStick.Get();
     xMove_ = stick ? stick->Horizontal() : 0;
     scene().log().Write("X move: " + FloatText(xMove_));
-  } else {
-    const platform::Input* input = platform::Input::Of(scene());
-    xMove_ = input ? input->GetAxis("Horizontal") : 0;
+    return;
   }
+  const platform::Input* input = platform::Input::Of(scene());
+  xMove_ = input ? input->GetAxis("Horizontal") : 0;
+  // Touch controls turned on in a desktop window: the keys and pads keep moving the hero,
+  // and the on-screen joystick moves it while they rest.
+  if (xMove_ == 0 && stick && platform::Platform::TouchControls()) xMove_ = stick->Horizontal();
 }
 
 void CharacterManager::ProbeGround() {

@@ -67,6 +67,7 @@ class CharacterManager : public platform::Behaviour, public HeroController {
   void Attack();
   void ClickOnFire() override { Attack(); }
   void DropKey() override { hasKey = false; }
+  bool HoldsKey() const override { return hasKey; }
   const platform::Transform* Feet() const override { return groundObject.Get(); }
   void ChangeWeapon();
   int32_t GetWeaponSelected();

@@ -61,6 +61,7 @@ struct SmallLevel {
   // The map with the key hidden, as a chest wants it.
   std::string Text() const {
     json m = json::parse(map.Text());
+    if (named) m["properties"] = json::array({ArenaMap::Property("name", "string", "Small Level")});
     for (json& layer : m["layers"]) {
       if (!layer.contains("objects")) continue;
       for (json& o : layer["objects"]) {
@@ -71,6 +72,7 @@ struct SmallLevel {
     return m.dump(1);
   }
   json boxes = json::array();
+  bool named = true;
 };
 
 struct RuleCase {
@@ -101,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, LevelRulesTest,
     ::testing::Values(
         RuleCase{"Sound", [](SmallLevel& l) { l.Enemy(l.left, l.right); }, ""},
+        RuleCase{"Unnamed", [](SmallLevel& l) { l.named = false; },
+                 "has no name: give the map a text property \"name\""},
         RuleCase{"TwoStarts", [](SmallLevel& l) { l.map.Point("StartPosition", "StartPosition", 5.5f, 2); },
                  "has 2 start positions"},
         RuleCase{"SecondChestWithoutKey", [](SmallLevel& l) { l.map.Point("Chest", "Chest2", 12.5f, 2.5f); },

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "support/Binary.h"
 #include "support/ContentEdits.h"
@@ -131,6 +132,60 @@ TEST_F(StoredProgressKillTest, AKillAtAnySaveLeavesTheOldProgressOrTheNew) {
   ASSERT_EQ(after.status, 0) << after.output;
   EXPECT_EQ(leftovers(), 0);
   EXPECT_EQ(Read(json::parse(ReadFile(save / "settings.json"))), killed);
+}
+
+// A win stores the level's record, its coins and the level to play next in one write; the
+// last level's win stores its record, its coins and the finished run in one more.
+TEST_F(StoredProgressKillTest, AKillAtEachWriteOfAWinLeavesTheOldRecordOrTheNew) {
+  // coins, level, run finished, level 1 won and its coins, level 2 won
+  using Road = std::tuple<int, int, int, int, int, int>;
+  auto read = [](const json& stored) {
+    auto get = [&](const char* key) { return stored.value(key, 0); };
+    return Road{get("coin_counter_pref"), get("currentLevelPref"), get("runFinishedPref"),
+                get("level-1.won"),       get("level-1.coins"),    get("level-2.won")};
+  };
+  const std::set<Road> allowed = {{0, 0, 0, 0, 0, 0}, {1, 1, 0, 1, 1, 0}, {1, 1, 1, 1, 1, 1}};
+  WriteFile(folder / "script.txt",
+            "20 click PlayButton\n120 click WinButton\n150 click NextButton\n250 click WinButton\n"
+            "280 click ExitButton\n");
+  // Two levels, so the second is the last.
+  json scene = json::parse(ReadFile(content / "game.scene.json"));
+  scene["levels"]["files"] = json::array({"levels/level-1.tmj", "levels/level-2.tmj"});
+  for (json& object : scene["objects"]) {
+    if (!object.contains("components")) continue;
+    for (json& component : object["components"]) {
+      if (component.value("type", "") != "GameManager") continue;
+      for (const char* list : {"levelsList", "startingPositionsList"}) {
+        json& entries = component[list];
+        entries.erase(entries.begin() + 2, entries.end());
+      }
+    }
+  }
+  WriteFile(content / "game.scene.json", scene.dump(2));
+  std::vector<std::string> args = Args();
+  args[2] = "300";
+  auto seed = [&] {
+    fs::remove_all(save);
+    WriteFile(save / "settings.json", json{{"coin_counter_pref", 0}, {"restartClickPref", 0}}.dump());
+  };
+  seed();
+  const auto full = RunGame(args);
+  ASSERT_EQ(full.status, 0) << full.output;
+  const json finished = json::parse(ReadFile(save / "settings.json"));
+  ASSERT_EQ(read(finished), Road(1, 1, 1, 1, 1, 1)) << finished.dump();
+  EXPECT_GT(finished.value("level-2.bestTime", 0), 0);
+
+  for (int n = 1; n <= 2; ++n) {
+    seed();
+    const std::string inject = "rename,renameat,renameat2";
+    RunGameUnder({"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + inject, "-e",
+                  "inject=" + inject + ":signal=SIGKILL:when=" + std::to_string(n)},
+                 args);
+    const json stored = json::parse(ReadFile(save / "settings.json"), nullptr, false);
+    ASSERT_TRUE(stored.is_object()) << "kill at rename " << n;
+    EXPECT_TRUE(allowed.count(read(stored))) << "kill at rename " << n << " left " << stored.dump();
+    EXPECT_NE(read(stored), Road(1, 1, 1, 1, 1, 1)) << "the kill at rename " << n << " came after the last save";
+  }
 }
 
 }  // namespace

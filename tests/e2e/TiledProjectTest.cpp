@@ -147,6 +147,7 @@ TEST_F(TiledProjectCheckTest, EveryClassWithItsDefaultsPassesCheck) {
                     {"tileheight", 64},
                     {"nextlayerid", 4},
                     {"nextobjectid", nextId},
+                    {"properties", json::array({{{"name", "name"}, {"type", "string"}, {"value", "Every Class"}}})},
                     {"tilesets", json::array({{{"firstgid", 1}, {"source", "../tilesets/ground.tsj"}}})},
                     {"layers", json::array({layer(1, "Ground", ground),
                                             coverLayer,

@@ -6,6 +6,7 @@
 #include "flow/Constants.h"
 #include "flow/FlowScene.h"
 #include "platform/render/FollowCamera.h"
+#include "platform/render/HeldPicture.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiImage.h"
 
@@ -43,6 +44,34 @@ TEST_F(GameManagerTest, FirstLaunchOpensTheStartPanelWithNoCoins) {
   EXPECT_EQ(s.Text("/Canvas/GamePanel/Coins"), "0");
   EXPECT_EQ(s.scene().timeScale(), 1);
   EXPECT_EQ(s.settings().GetInt(Constants::RESTART_CLICK_PREF), 0);
+}
+
+// The level's still is taken as it fails or is won, while its objects are still there:
+// once, however many times the same death is reported, and let go as play goes on.
+TEST_F(GameManagerTest, TheLevelsStillIsTakenOnceAtItsEndAndLetGoByPlay) {
+  platform::HeldPicture picture;
+  int taken = 0;
+  bool levelShown = false;
+  picture.SetTaker([&] {
+    ++taken;
+    levelShown = s.Level(0).activeSelf();
+    return true;
+  });
+  s.services().Set<platform::HeldPicture>(&picture);
+  Play();
+  s.Frames(1);
+  EXPECT_FALSE(picture.held());
+  s.manager().LevelFailed();
+  s.manager().LevelFailed();
+  EXPECT_EQ(taken, 1);
+  EXPECT_TRUE(levelShown) << "taken before the level is put away";
+  EXPECT_TRUE(picture.held());
+  s.manager().ClickOnPlay();
+  EXPECT_FALSE(picture.held());
+  s.manager().LevelWin();
+  EXPECT_EQ(taken, 2);
+  s.manager().NextLevel();
+  EXPECT_FALSE(picture.held());
 }
 
 TEST_F(GameManagerTest, PlayShowsTheStoredHeroAtTheStartOfTheStoredLevel) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/input/KeyNames.h"
@@ -164,6 +165,38 @@ TEST_F(PlayingHero, OnAPhoneTheJoystickSteersAndIsLogged) {
   int lines = 0;
   for (const std::string& line : world.ts.log().captured()) lines += line.rfind("X move: ", 0) == 0;
   EXPECT_EQ(lines, 1);
+}
+
+// Which input steers, by device and touch controls choice: a phone keeps its joystick
+// rule, a desktop window with the touch controls on keeps its keys and gamepads.
+struct SteerCase {
+  const char* name;
+  platform::RuntimePlatform device;
+  std::optional<bool> touchControls;
+  bool holdD;
+  float expected;
+};
+
+TEST_F(PlayingHero, TheKeysSteerUnlessThePhoneRuleHolds) {
+  using platform::RuntimePlatform;
+  auto& stick = world.ts.Object("Joystick").AddComponent<platform::OnScreenJoystick>();
+  world.hero->moveStick = platform::Ref<platform::OnScreenJoystick>(&stick);
+  for (const SteerCase& c : {
+           SteerCase{"desktop", RuntimePlatform::OTHER, std::nullopt, true, 1.0f},
+           SteerCase{"desktop, touch on, key held", RuntimePlatform::OTHER, true, true, 1.0f},
+           SteerCase{"desktop, touch on, keys at rest", RuntimePlatform::OTHER, true, false, -0.5f},
+           SteerCase{"phone", RuntimePlatform::ANDROID, std::nullopt, true, -0.5f},
+           SteerCase{"phone, touch off", RuntimePlatform::ANDROID, false, true, 1.0f},
+       }) {
+    platform::Platform::SetCurrent(c.device);
+    if (c.touchControls) platform::Platform::SetTouchControls(*c.touchControls);
+    world.Frame(HeroWorld::STEP, [&](Input& in) {
+      in.SetJoystickOverride(-0.5f);
+      in.SetKey(KEY_D, c.holdD);
+    });
+    EXPECT_EQ(world.hero->xMove(), c.expected) << c.name;
+  }
+  platform::Platform::SetCurrent(RuntimePlatform::OTHER);
 }
 
 }  // namespace

@@ -178,9 +178,11 @@ TEST_F(FullRun, PlaysFromLevelOne) {
   if (replays.back().level < count) {
     ExpectNextLevel(played, replays.back().level, banked + taken);
   } else {
-    // The last level has no Next: its coins stay unbanked, and the stored level is the last.
+    // The last level has no Next: its win banks its coins at once and finishes the run;
+    // the stored level stays the last.
     EXPECT_TRUE(IsActive(played.state, "/Canvas/WinPanel/Box/AllKeysMessage")) << "the run ends on the closing line";
-    EXPECT_EQ(played.stored.value("coin_counter_pref", -1), banked);
+    EXPECT_EQ(played.stored.value("coin_counter_pref", -1), banked + taken);
+    EXPECT_EQ(played.stored.value("runFinishedPref", -1), 1);
     EXPECT_EQ(played.stored.value("currentLevelPref", -1), count - 1);
   }
 }

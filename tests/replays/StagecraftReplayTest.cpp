@@ -5,6 +5,7 @@
 // the flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -56,6 +57,13 @@ TEST_F(StagecraftReplayTest, TheReplayWinsTheLevelOfEverything) {
   EXPECT_TRUE((*FindObject(run.state, "/Canvas/WinPanel"))["active"].get<bool>());
   EXPECT_GE(manager["coinCounter"].get<int>(), 7) << "the secret's coins and the plateau's";
   EXPECT_EQ(CountLogLines(run.log, "Secret found: 1 of 1"), 1);
+  // The secret is one of the level's figures, for the win panel and the stored record.
+  const json& tally = (*FindObject(run.state, "/GameManager"))["components"]["LevelTally"];
+  const auto keys = tally["figures"].get<std::vector<std::string>>();
+  const auto secrets = std::find(keys.begin(), keys.end(), "secrets");
+  ASSERT_NE(secrets, keys.end()) << tally.dump();
+  EXPECT_EQ(tally["taken"][secrets - keys.begin()], 1);
+  EXPECT_EQ(tally["of"][secrets - keys.begin()], 1);
   EXPECT_TRUE(stored) << "the flag was raised and stored";
   EXPECT_EQ(run.state["settings"].value("checkpointPref", 0), 0) << "the win forgets it";
   EXPECT_GT(highest, 20) << "from the plateau";

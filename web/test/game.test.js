@@ -20,27 +20,6 @@ test.after(async () => {
   if (env) await env.close();
 });
 
-// One finger through the browser's own touch events (CDP), so several can be down at once.
-async function touches(page) {
-  const cdp = await page.context().newCDPSession(page);
-  const down = new Map();
-  const send = (type) => cdp.send('Input.dispatchTouchEvent', {
-    type, touchPoints: [...down.entries()].map(([id, p]) => ({ id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 })) });
-  return {
-    async press(id, x, y) { down.set(id, { x, y }); await send('touchStart'); },
-    async move(id, x, y) { down.set(id, { x, y }); await send('touchMove'); },
-    async lift(id) { const p = down.get(id); down.delete(id); await cdp.send('Input.dispatchTouchEvent', {
-      type: 'touchEnd', touchPoints: [...down.entries()].map(([i, q]) => ({ id: i, x: q.x, y: q.y, radiusX: 4, radiusY: 4, force: 1 })) }); return p; },
-    // Held over two frames, so the game sees it down whatever its frame rate.
-    async tap(id, x, y) {
-      await this.press(id, x, y);
-      const at = await t.frame(page);
-      await page.waitForFunction((f) => Module._cavekey_frame() >= f + 2, at, { timeout: 60000 });
-      await this.lift(id);
-    },
-  };
-}
-
 test('a phone plays with touch: Play, the joystick, Jump and Attack', async () => {
   const context = await env.browser.newContext(PHONE);
   const log = [];
@@ -49,7 +28,7 @@ test('a phone plays with touch: Play, the joystick, Jump and Attack', async () =
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   assert.deepEqual(canvas, [1920, 1080]);
 
-  const finger = await touches(page);
+  const finger = await t.touches(page);
   const play = await t.controlRect(page, 'PlayButton');
   await finger.tap(1, play.cx, play.cy);
   const joystick = await t.controlRect(page, 'Joystick');
@@ -89,7 +68,7 @@ test('a phone plays with touch: Play, the joystick, Jump and Attack', async () =
 test('turning the phone upright shows the hint and pauses; a hidden tab pauses too', async () => {
   const context = await env.browser.newContext(PHONE);
   const page = await t.openGame(context, env.origin + '/');
-  const finger = await touches(page);
+  const finger = await t.touches(page);
   const play = await t.controlRect(page, 'PlayButton');
   await finger.tap(1, play.cx, play.cy);
   await t.until(page, (d) => t.hero(d) && !t.objectAt(d, '/Canvas/LoadingPanel').active, 'the level');

@@ -184,5 +184,35 @@ function differences(a, b, where = '', out = []) {
   return out;
 }
 
+// Fingers through the browser's own touch events (CDP), so several can be down at once and
+// each lifts alone: CDP's touchEnd ends the fingers it lists (a touchMove that leaves one
+// out lifts nothing), so a lift lists only the finger lifting.
+async function touches(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const down = new Map();
+  const points = () => [...down.entries()].map(([id, p]) => ({ id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 }));
+  return {
+    async press(id, x, y) { down.set(id, { x, y }); await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points() }); },
+    async move(id, x, y) { down.set(id, { x, y }); await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points() }); },
+    async lift(id) {
+      const p = down.get(id);
+      down.delete(id);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 }] });
+    },
+    // Held over two frames, so the game sees it down whatever its frame rate (under a
+    // held clock, the test's own two frames).
+    async tap(id, x, y) {
+      await this.press(id, x, y);
+      if (await page.evaluate(() => Module._cavekey_clock_held() === 1)) {
+        await step(page, 2);
+      } else {
+        const at = await frame(page);
+        await page.waitForFunction((f) => Module._cavekey_frame() >= f + 2, at, { timeout: 60000 });
+      }
+      await this.lift(id);
+    },
+  };
+}
+
 module.exports = { ROOT, WEB_BUILD, start, openGame, state, frame, holdClock, releaseClock, step, stepUntil,
-  controlRect, hero, objectAt, until, runNative, downloadBytes, differences };
+  controlRect, hero, objectAt, until, runNative, downloadBytes, differences, touches };

@@ -116,6 +116,8 @@ EMSCRIPTEN_KEEPALIVE void cavekey_hold_clock(int hold) {
   if (!hold && lastMs > 0) lastMs = emscripten_get_now();
 }
 
+EMSCRIPTEN_KEEPALIVE int cavekey_clock_held() { return heldSteps >= 0 ? 1 : 0; }
+
 // Under a held clock, plays that many more frames, one a page frame.
 EMSCRIPTEN_KEEPALIVE void cavekey_step(int frames) {
   if (heldSteps >= 0 && frames > 0) heldSteps += frames;

@@ -86,6 +86,14 @@ void NextPath(cairo_t* cr) {
   RoundedRect(cr, 74, 20, 9, 54, 3);
 }
 
+// The level map's button: a pennant on its pole, planted in its foot.
+void PennantPath(cairo_t* cr) {
+  cairo_new_path(cr);
+  RoundedRect(cr, 24, 12, 9, 64, 3);
+  PolygonPath(cr, {{33, 16}, {82, 31}, {33, 46}});
+  RoundedRect(cr, 14, 76, 30, 9, 3);
+}
+
 void JumpPath(cairo_t* cr) {
   cairo_new_path(cr);
   PolygonPath(cr, {{48, 10}, {82, 46}, {60, 46}, {60, 82}, {36, 82}, {36, 46}, {14, 46}});
@@ -175,6 +183,7 @@ void RegisterIcons(ArtBook& book) {
   book.Add(SymbolIcon("icon_restart", RestartPath));
   book.Add(SymbolIcon("icon_home", HomePath));
   book.Add(SymbolIcon("icon_next", NextPath));
+  book.Add(SymbolIcon("icon_levels", PennantPath));
   book.Add(Icon("icon_lock", DrawLock));
   book.Add(SymbolIcon("icon_jump", JumpPath));
   book.Add(Icon("icon_attack", [](cairo_t* cr) { SwordEmblem(cr, 48, 48, 88, -PI / 4); }));

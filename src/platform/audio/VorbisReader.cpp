@@ -30,8 +30,10 @@ std::unique_ptr<VorbisDecoder> VorbisDecoder::Open(const std::string& path, std:
     return nullptr;
   }
   int code = 0;
+  decoder->arena_.resize(ARENA_BYTES);
+  const stb_vorbis_alloc arena{decoder->arena_.data(), static_cast<int>(decoder->arena_.size())};
   decoder->vorbis_ = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(decoder->bytes_.data()),
-                                            static_cast<int>(decoder->bytes_.size()), &code, nullptr);
+                                            static_cast<int>(decoder->bytes_.size()), &code, &arena);
   if (!decoder->vorbis_) {
     if (error) *error = "not an Ogg Vorbis file";
     return nullptr;

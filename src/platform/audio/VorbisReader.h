@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/WavLayout.h"
@@ -22,6 +23,8 @@ class VorbisDecoder {
   // device is refused as every other file is) and the frames it decodes to.
   static constexpr std::uintmax_t MAX_FILE_BYTES = 32u << 20;
   static constexpr std::size_t MAX_FRAMES = 64u << 20;
+  // What the decoder may work in: ample for every baked sound (VorbisLoopTest decodes each).
+  static constexpr std::size_t ARENA_BYTES = 1u << 20;
 
   // nullptr (error set) when the file can't be opened, is too large or is not Ogg Vorbis.
   static std::unique_ptr<VorbisDecoder> Open(const std::string& path, std::string* error);
@@ -39,8 +42,10 @@ class VorbisDecoder {
 
  private:
   VorbisDecoder() = default;
-  // The file's bytes, which stb_vorbis decodes from in place.
+  // The file's bytes, which stb_vorbis decodes from in place, and the memory it works in:
+  // its own, so a file it refuses half-way leaves nothing allocated behind.
   std::string bytes_;
+  std::vector<char> arena_;
   stb_vorbis* vorbis_ = nullptr;
   int sampleRate_ = 0;
   int channels_ = 0;

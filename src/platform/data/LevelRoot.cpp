@@ -9,6 +9,7 @@ void LevelRoot::Describe(TypeBuilder<LevelRoot>& t) {
   t.Private("source", &LevelRoot::source);
   t.Private("size", &LevelRoot::size);
   t.Private("tilePixels", &LevelRoot::tilePixels);
+  t.Private("levelName", &LevelRoot::levelName);
 }
 
 void LevelRoot::OnEnable() {

@@ -21,6 +21,8 @@ class LevelRoot : public Component {
   Vec2 size{};
   // Tiled pixels per tile, x and y.
   Vec2 tilePixels{};
+  // The name players see, the map's "name" property; empty when the map has none.
+  std::string levelName;
 };
 
 }  // namespace platform

@@ -19,6 +19,8 @@ constexpr uint32_t FLIPPED_Y = 0x40000000u;
 constexpr uint32_t FLIPPED_DIAGONAL = 0x20000000u;
 constexpr uint32_t GID_MASK = 0x0FFFFFFFu;
 constexpr int MAX_GROUP_DEPTH = 16;
+// Long enough for any title, short enough for the map and card to show it whole.
+constexpr size_t MAX_LEVEL_NAME = 40;
 
 int Base64Value(char c) {
   if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -160,6 +162,17 @@ std::optional<ObjectPlan> TiledMapReader::ReadMap(const Json& json, const std::s
   trusted("source", file);
   trusted("size", Json::array({map.width, map.height}));
   trusted("tilePixels", Json::array({map.tileWidth, map.tileHeight}));
+  if (const Json* props = top.Array("properties")) {
+    for (const Json& p : *props) {
+      if (!p.is_object() || p.value("name", Json()) != Json("name")) continue;
+      const Json& v = p.value("value", Json());
+      if (v.is_string() && !v.get<std::string>().empty() && v.get<std::string>().size() <= MAX_LEVEL_NAME) {
+        trusted("levelName", v);
+      } else {
+        Fault(map, "map property \"name\" must be a text of 1 to " + std::to_string(MAX_LEVEL_NAME) + " characters");
+      }
+    }
+  }
   level.components.push_back(std::move(root));
   map.level = &level;
 

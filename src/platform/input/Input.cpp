@@ -34,6 +34,7 @@ void Input::BeginFrame() {
   focusLostThisFrame_ = false;
   keyWentDown_.reset();
   padWentDown_.reset();
+  pressesTaken_ = false;
 }
 
 void Input::SetBindings(InputBindings bindings) {
@@ -207,6 +208,7 @@ bool Input::Read(const ButtonEdges& edges, int64_t id, Edge edge) {
 }
 
 bool Input::ButtonState(std::string_view name, Edge edge) const {
+  if (edge == Edge::DOWN && pressesTaken_) return false;
   const std::string key(name);
   for (size_t i = 0; i < bindings_.buttons.size(); ++i) {
     if (bindings_.buttons[i].name == key) return Read(buttons_, static_cast<int64_t>(i), edge);
@@ -230,11 +232,13 @@ std::optional<int> Input::ResolvePadButton(std::string_view name) const {
 }
 
 bool Input::KeyState(std::string_view name, Edge edge) const {
+  if (edge == Edge::DOWN && pressesTaken_) return false;
   const auto key = ResolveKey(name);
   return key && Read(keys_, *key, edge);
 }
 
 bool Input::PadButtonState(std::string_view name, Edge edge) const {
+  if (edge == Edge::DOWN && pressesTaken_) return false;
   const auto button = ResolvePadButton(name);
   return button && Read(padButtons_, *button, edge);
 }

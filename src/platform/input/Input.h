@@ -107,6 +107,10 @@ class Input {
   std::optional<int32_t> keyWentDown() const { return keyWentDown_; }
   // The first gamepad button (any pad) that went down this frame, for choosing one.
   std::optional<int> padWentDown() const { return padWentDown_; }
+  // The user interface pressed a button with this frame's keys or pad buttons: for the
+  // rest of the frame nothing else sees them go down (Space on Resume does not also
+  // jump). What is held stays held.
+  void TakePresses() { pressesTaken_ = true; }
 
  private:
   enum class Edge { HELD, DOWN, UP };
@@ -138,6 +142,7 @@ class Input {
   bool keyCapture_ = false;
   std::optional<int32_t> keyWentDown_;
   std::optional<int> padWentDown_;
+  bool pressesTaken_ = false;
   // Orders key and pad presses together, for the last-pressed direction.
   uint64_t presses_ = 0;
   Log* log_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/input/Platform.h"
 
+#include <optional>
+
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
 #endif
@@ -18,21 +20,24 @@ constexpr RuntimePlatform BuiltFor() {
 #endif
 }
 
-RuntimePlatform current = BuiltFor();
+RuntimePlatform device = BuiltFor();
+// The player's choice; none means the device's own (on for phones).
+std::optional<bool> touchChoice;
 
 }  // namespace
 
-RuntimePlatform Platform::Current() { return current; }
-
-void Platform::SetCurrent(RuntimePlatform platform) { current = platform; }
-
-void Platform::SetTouchControls(bool on) {
-  const RuntimePlatform device = BuiltFor();
-  if (on) {
-    current = device == RuntimePlatform::OTHER ? RuntimePlatform::ANDROID : device;
-  } else {
-    current = RuntimePlatform::OTHER;
-  }
+RuntimePlatform Platform::Current() {
+  if (device != RuntimePlatform::OTHER && touchChoice == false) return RuntimePlatform::OTHER;
+  return device;
 }
+
+void Platform::SetCurrent(RuntimePlatform platform) {
+  device = platform;
+  touchChoice.reset();
+}
+
+void Platform::SetTouchControls(bool on) { touchChoice = on; }
+
+bool Platform::TouchControls() { return touchChoice.value_or(device != RuntimePlatform::OTHER); }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawInterpolation.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/HeldPicture.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/SpriteAtlas.h"
 
@@ -28,6 +29,28 @@ float SortableDepth(float z) { return std::isnan(z) ? 0.0f : z; }
 }  // namespace
 
 void DrawPass::Draw(const Scene& scene) {
+  const HeldPicture* picture = HeldPicture::Of(scene);
+  const bool held = picture && picture->held();
+  PrepareCameras(scene);
+  // A held still stands in for the world; only what plays over it is drawn live.
+  overPictureOnly_ = held && device_.DrawStill(picture->tint());
+  if (cameras_.empty() && !overPictureOnly_) device_.Clear(emptyColor_);
+  for (const CameraKey& key : cameras_) DrawCamera(*key.camera);
+  overPictureOnly_ = false;
+  stats_.cameras = static_cast<int>(cameras_.size());
+  if (overlay_) overlay_(device_);
+}
+
+bool DrawPass::TakePicture(const Scene& scene) {
+  if (!device_.BeginStill()) return false;
+  PrepareCameras(scene);
+  if (cameras_.empty()) device_.Clear(emptyColor_);
+  for (const CameraKey& key : cameras_) DrawCamera(*key.camera);
+  device_.EndStill();
+  return true;
+}
+
+void DrawPass::PrepareCameras(const Scene& scene) {
   stats_ = {};
   if (const SpriteAtlas* atlas = scene.services().Get<SpriteAtlas>()) device_.UseAtlas(*atlas);
   alpha_ = scene.time().physicsAlpha;
@@ -51,11 +74,6 @@ void DrawPass::Draw(const Scene& scene) {
     if (a.hierarchyIndex != b.hierarchyIndex) return a.hierarchyIndex < b.hierarchyIndex;
     return a.slot < b.slot;
   });
-
-  if (cameras_.empty()) device_.Clear(emptyColor_);
-  for (const CameraKey& key : cameras_) DrawCamera(*key.camera);
-  stats_.cameras = static_cast<int>(cameras_.size());
-  if (overlay_) overlay_(device_);
 }
 
 void DrawPass::Walk(const Scene& scene) {
@@ -94,7 +112,7 @@ void DrawPass::Visit(GameObject& object) {
 
 void DrawPass::Consider(const GameObject& object, const Drawable& drawable, const DrawShift& shift,
                         uint32_t hierarchyIndex, uint32_t slot, const Bounds& visible, const Camera& camera) {
-  if (!camera.SeesLayer(object.layer)) {
+  if (!camera.SeesLayer(object.layer) || (overPictureOnly_ && object.layer != HeldPicture::OVER_PICTURE_LAYER)) {
     ++stats_.culled;
     return;
   }
@@ -126,7 +144,7 @@ void DrawPass::DrawCamera(const Camera& camera) {
 
   const bool wholeScreen = area.x <= 0 && area.y <= 0 && area.Right() >= static_cast<float>(screen.width) &&
                            area.Bottom() >= static_cast<float>(screen.height);
-  if (camera.clear) {
+  if (camera.clear && !overPictureOnly_) {
     // Outside the aspect range the view is narrower than its viewport: bars fill the rest.
     const RectF whole = camera.ViewportPixelRect(screen);
     if (whole.w > area.w + 0.5f || whole.h > area.h + 0.5f) {
@@ -134,7 +152,7 @@ void DrawPass::DrawCamera(const Camera& camera) {
     }
   }
   device_.PushClip(ToPixels(area));
-  if (camera.clear) {
+  if (camera.clear && !overPictureOnly_) {
     if (wholeScreen) {
       device_.Clear(camera.backgroundColor);
     } else {

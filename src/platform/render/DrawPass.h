@@ -47,6 +47,9 @@ class DrawPass {
   void SetEmptyColor(Color colour) { emptyColor_ = colour; }
 
   void Draw(const Scene& scene);
+  // Draws the world (no overlay) into the device's still, for the scene's HeldPicture;
+  // false when the device keeps no stills.
+  bool TakePicture(const Scene& scene);
   const Stats& lastStats() const { return stats_; }
   RenderDevice& device() const { return device_; }
 
@@ -70,6 +73,7 @@ class DrawPass {
     uint32_t slot = 0;
   };
 
+  void PrepareCameras(const Scene& scene);
   void Walk(const Scene& scene);
   void Visit(GameObject& object);
   void GatherFromIndex(const Bounds& visible, const Camera& camera);
@@ -81,6 +85,8 @@ class DrawPass {
   RenderDevice& device_;
   Gather gather_;
   std::function<void(RenderDevice&)> overlay_;
+  // Drawing over a held still: only its layer, and no camera clears.
+  bool overPictureOnly_ = false;
   Color emptyColor_{0, 0, 0, 1};
   // The walk's drawables on active objects, in hierarchy order, for every camera.
   struct Walked {

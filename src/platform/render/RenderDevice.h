@@ -57,6 +57,13 @@ class RenderDevice {
   // What has been drawn so far this frame; nothing on devices that keep no pixels.
   virtual std::optional<Image> ReadPixels() = 0;
 
+  // A still of the screen (see HeldPicture): what is drawn between BeginStill and EndStill
+  // goes into it instead of onto the screen; DrawStill puts it on the screen, tinted. Devices
+  // that keep no stills answer false and draw as before.
+  virtual bool BeginStill() { return false; }
+  virtual void EndStill() {}
+  virtual bool DrawStill(Color /*tint*/) { return false; }
+
   // Nested clips intersect; an unmatched pop is ignored.
   void PushClip(const RectI& rect);
   void PopClip();

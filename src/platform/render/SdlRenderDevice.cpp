@@ -101,6 +101,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Headless(SizeI size, std::stri
 SdlRenderDevice::~SdlRenderDevice() {
   ReleaseSharedTextures();
   for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+  if (still_) SDL_DestroyTexture(still_);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -327,6 +328,43 @@ std::optional<Image> SdlRenderDevice::ReadPixels() {
   std::uint8_t* p = image.Data();
   for (std::size_t i = 3; i < static_cast<std::size_t>(size.width) * size.height * 4; i += 4) p[i] = 255;
   return image;
+}
+
+bool SdlRenderDevice::BeginStill() {
+  Flush();
+  const SizeI size = ScreenSize();
+  if (size.width <= 0 || size.height <= 0) return false;
+  if (!still_ || stillSize_.width != size.width || stillSize_.height != size.height) {
+    if (still_) SDL_DestroyTexture(still_);
+    still_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    stillSize_ = size;
+  }
+  stillKept_ = false;
+  if (!still_ || SDL_SetRenderTarget(renderer_, still_) != 0) {
+    SetError(std::string("cannot keep a still: ") + SDL_GetError());
+    return false;
+  }
+  // A new target starts with no clip; the one in force applies to it too.
+  ApplyClip(CurrentClip());
+  return true;
+}
+
+void SdlRenderDevice::EndStill() {
+  Flush();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  ApplyClip(CurrentClip());
+  stillKept_ = true;
+}
+
+bool SdlRenderDevice::DrawStill(Color tint) {
+  if (!still_ || !stillKept_) return false;
+  Flush();
+  const SDL_Color c = ToSdl(tint);
+  SDL_SetTextureColorMod(still_, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(still_, 255);
+  SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, still_, nullptr, nullptr);
+  return true;
 }
 
 void SdlRenderDevice::ApplyClip(const std::optional<RectI>& clip) {

@@ -43,6 +43,10 @@ class SdlRenderDevice final : public RenderDevice {
   SizeI ScreenSize() const override;
   // Opaque, as the screen is.
   std::optional<Image> ReadPixels() override;
+  // The still is a target texture the size of the screen.
+  bool BeginStill() override;
+  void EndStill() override;
+  bool DrawStill(Color tint) override;
 
   bool IsHeadless() const { return surface_ != nullptr; }
   // SDL's software renderer, headless or on a window.
@@ -72,6 +76,9 @@ class SdlRenderDevice final : public RenderDevice {
   QuadBatch batch_;
   TextureId nextTexture_ = 1;
   std::unordered_map<TextureId, SDL_Texture*> textures_;
+  SDL_Texture* still_ = nullptr;
+  SizeI stillSize_;
+  bool stillKept_ = false;
 };
 
 }  // namespace platform

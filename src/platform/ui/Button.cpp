@@ -16,6 +16,7 @@ void Button::Describe(TypeBuilder<Button>& t) {
   t.Field("navigable", &Button::navigable);
   t.Field("pressOnDown", &Button::pressOnDown);
   t.Field("touchOnly", &Button::touchOnly);
+  t.Field("defaultFocus", &Button::defaultFocus);
   t.Field("normalSprite", &Button::normalSprite);
   t.Field("hoverSprite", &Button::hoverSprite);
   t.Field("pressedSprite", &Button::pressedSprite);

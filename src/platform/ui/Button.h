@@ -46,6 +46,9 @@ class Button : public Component {
   bool pressOnDown = false;
   // On-screen play controls: shown and pressable only on phones (or with --touch).
   bool touchOnly = false;
+  // The panel's first choice: when it shows and the focus is nowhere on screen, the focus
+  // lands here in view, so the first Enter or A presses it.
+  bool defaultFocus = false;
 
   // Each state uses its sprite when one is named, otherwise its tint.
   const Sprite* normalSprite = nullptr;

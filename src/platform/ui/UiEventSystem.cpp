@@ -46,7 +46,11 @@ bool Pressable(const Button* button) {
 }  // namespace
 
 void UiEventSystem::ProcessInput(Scene& scene, Input& input, Vec2 windowSize) {
+  keyPressed_ = false;
   ProcessInput(scene, ReadInput(input), windowSize);
+  // The key that pressed a button is spent: the panel or level that shows next does not
+  // see it go down too.
+  if (keyPressed_) input.TakePresses();
   // The on-screen joystick reads fingers in canvas units of the canvas it sits on.
   const auto canvases = Canvas::RootCanvases(scene);
   if (!canvases.empty()) {
@@ -107,6 +111,12 @@ void UiEventSystem::ProcessInput(Scene& scene, const UiInputState& input, Vec2 w
     buttons.push_back({button, e.pixels});
     if (button->interactable && button->navigable) navigable.push_back({button, e.pixels});
   }
+  // The keys reach only what a pointer could: a dialog in front (an advert over the
+  // failure panel) keeps them from the buttons it covers, as it keeps the pointer.
+  std::erase_if(navigable, [&](const Candidate& c) {
+    const Vec2 centre{c.pixels.x + c.pixels.w * 0.5f, c.pixels.y + c.pixels.h * 0.5f};
+    return HitTest(elements, centre).button != c.button;
+  });
 
   KeepFocusValid(navigable);
   HandlePointers(elements, input);
@@ -115,6 +125,7 @@ void UiEventSystem::ProcessInput(Scene& scene, const UiInputState& input, Vec2 w
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
       if (it->button->isBackButton && it->button->interactable) {
         Queue(it->button);
+        keyPressed_ = true;
         break;
       }
     }
@@ -198,11 +209,23 @@ void UiEventSystem::HandlePointers(const std::vector<UiElement>& elements, const
 }
 
 void UiEventSystem::KeepFocusValid(const std::vector<Candidate>& navigable) {
-  if (!focusEverSet_) return;
   Button* current = focused_.Get();
   const bool stillThere = current && std::any_of(navigable.begin(), navigable.end(),
                                                  [&](const Candidate& c) { return c.button == current; });
   if (stillThere) return;
+  // A panel that just showed offers its first choice, in view, without a focus sound.
+  const auto first =
+      std::find_if(navigable.begin(), navigable.end(), [](const Candidate& c) { return c.button->defaultFocus; });
+  if (first != navigable.end()) {
+    focused_ = first->button;
+    focusEverSet_ = true;
+    focusVisible_ = true;
+    return;
+  }
+  if (!focusEverSet_) return;
+  // With nothing to focus (play), the frame goes out of view: the panel that shows later
+  // (a failure, say, while Space is still being pressed to jump) shows it first.
+  if (navigable.empty()) focusVisible_ = false;
   focused_ = navigable.empty() ? Ref<Button>() : Ref<Button>(navigable.front().button);
 }
 
@@ -226,6 +249,7 @@ void UiEventSystem::HandleNavigation(const std::vector<Candidate>& navigable, co
   }
   if (input.submit) {
     Queue(navigable[static_cast<size_t>(current)].button);
+    keyPressed_ = true;
     return;
   }
   if (tabbed) {

@@ -95,6 +95,8 @@ class UiEventSystem {
   std::string pressSound_;
   bool focusMoved_ = false;
   bool pressed_ = false;
+  // A key or pad button pressed a button this frame.
+  bool keyPressed_ = false;
 };
 
 }  // namespace platform

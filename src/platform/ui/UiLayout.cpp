@@ -33,7 +33,7 @@ void Visit(GameObject& object, Canvas& canvas, const CanvasRect& parentRect, std
 
 // On-screen play controls exist for fingers only.
 bool UiLayout::HiddenOnThisPlatform(const GameObject& object) {
-  if (Platform::IsPhone()) return false;
+  if (Platform::TouchControls()) return false;
   if (object.GetComponent<OnScreenJoystick>()) return true;
   const Button* button = object.GetComponent<Button>();
   return button && button->touchOnly;

@@ -60,6 +60,15 @@ TEST_F(LevelLoadTest, MapsTiledPixelsToWorldUnitsWithYUp) {
   EXPECT_FLOAT_EQ(Find("/Levels/level-1/Turned")->transform().rotation(), -90.0f);
 }
 
+TEST_F(LevelLoadTest, TheMapsNamePropertyNamesTheLevel) {
+  Load(ContentFixture::Map(2, 1, "0, 0", "",
+                           R"("properties": [{"name": "name", "type": "string", "value": "Goblin Ridge"}], )"));
+  ASSERT_EQ(faults, std::vector<std::string>{});
+  const auto* root = Find("/Levels/level-1")->GetComponent<LevelRoot>();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->levelName, "Goblin Ridge");
+}
+
 TEST_F(LevelLoadTest, MakesAnInactiveLevelWithItsTileLayers) {
   Load(ContentFixture::Map(3, 2, "0,0,1, 1,1,1",
                            R"({"id": 1, "name": "StartPosition", "point": true, "x": 32, "y": 64})"));

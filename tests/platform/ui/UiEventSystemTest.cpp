@@ -199,5 +199,69 @@ TEST_F(FocusTest, InputServiceKeysAndPointersReachTheButtons) {
   EXPECT_EQ(input.ToCanvas(Window(1050, 350)), (Vec2{1050, 350})) << "the canvas installs its mapping";
 }
 
+// A dialog in front (an advert over the failure panel) keeps the keys from the buttons it
+// covers, as it keeps the pointer: the focus goes only to what a pointer could press.
+TEST_F(FocusTest, TheKeysReachOnlyButtonsNoDialogCovers) {
+  GameObject& dialog = test.Object("Dialog", &canvas->gameObject());
+  Place(dialog, 0, 0, 1920, 1080);
+  dialog.AddComponent<UiImage>();
+  Button& close = AddButton("Close", 800, 100, 200, 100, &dialog);
+  for (int press = 0; press < 3; ++press) Keys(Key(&UiInputState::submit));
+  EXPECT_EQ(receiver->calls, (Calls{"ClickOnPlay", "ClickOnPlay"})) << "only the dialog's button, once shown";
+  EXPECT_EQ(Focused(), "Close");
+
+  dialog.SetActive(false);
+  Keys(UiInputState{});
+  Keys(Key(&UiInputState::submit));
+  EXPECT_EQ(receiver->calls.back(), "ClickOnSelectButton(0)") << "the panel behind is reached once the dialog goes";
+  (void)close;
+}
+
+// A panel's default button takes the focus in view as it shows, so the first Enter
+// presses it; play (nothing to focus) puts the frame out of view for the next panel.
+TEST_F(FocusTest, ADefaultButtonTakesTheFirstEnterAndPlayHidesTheFrame) {
+  grid[2]->defaultFocus = true;
+  Keys(Key(&UiInputState::submit));
+  EXPECT_EQ(receiver->calls, Calls{"ClickOnSelectButton(2)"});
+
+  for (Button* b : grid) b->gameObject().SetActive(false);
+  Keys(UiInputState{});
+  EXPECT_FALSE(events.focusVisible());
+  grid[1]->gameObject().SetActive(true);
+  Keys(Key(&UiInputState::submit));
+  EXPECT_EQ(receiver->calls.size(), 1u) << "the first key after play only shows the focus";
+  EXPECT_EQ(Focused(), "TopRight");
+}
+
+// The key that pressed a button is spent for the rest of the frame: Space on Resume does
+// not also jump, Enter on Play does not reach the level that starts. Held keys stay held.
+TEST_F(FocusTest, AKeyThatPressesAButtonIsNotSeenGoingDownAgain) {
+  struct Case {
+    const char* name;
+    int32_t key;
+    bool focusShown;
+    bool pressed;
+  };
+  for (const Case& c :
+       {Case{"Space on the focus", SDLK_SPACE, true, true}, Case{"Escape on a back button", SDLK_ESCAPE, false, true},
+        Case{"Space that only shows the focus", SDLK_SPACE, false, false}}) {
+    grid[0]->isBackButton = true;
+    events.SetFocus(grid[0], c.focusShown);
+    const size_t before = receiver->calls.size();
+    Input input;
+    input.BeginFrame();
+    input.SetKey(SDLK_d, true);
+    input.SetKey(c.key, true);
+    events.ProcessInput(scene(), input, WINDOW);
+    EXPECT_EQ(receiver->calls.size() > before, c.pressed) << c.name;
+    EXPECT_EQ(input.GetKeyDown(c.key == SDLK_SPACE ? "Space" : "Escape"), !c.pressed) << c.name;
+    EXPECT_TRUE(input.GetKey("D")) << c.name;
+    input.BeginFrame();
+    input.SetKey(c.key, false);
+    input.SetKey(c.key, true);
+    EXPECT_TRUE(input.GetKeyDown(c.key == SDLK_SPACE ? "Space" : "Escape")) << "the next frame's press is new";
+  }
+}
+
 }  // namespace
 }  // namespace platform::test
