@@ -174,8 +174,8 @@ const std::vector<std::string>& AtlasBaker::FirstScreen() {
       // The sky and the landscape behind the start panel.
       "sky_gradient", "bg_mountains", "bg_hills", "bg_clouds", "cloud_1", "cloud_2",
       // The start panel.
-      "ui_panel", "ui_panel_dark", "ui_title", "ui_button_normal", "ui_button_hover", "portrait_hero", "icon_play",
-      "icon_settings", "icon_coin"};
+      "ui_panel", "ui_panel_dark", "ui_title", "ui_button_normal", "ui_button_hover", "ui_button_focused",
+      "portrait_hero", "icon_play", "icon_settings", "icon_levels", "icon_coin"};
   return names;
 }
 
