@@ -1,7 +1,9 @@
 #!/usr/bin/env node
 // The browser build's download and start: the gzipped bytes the page fetches, and the
 // median time from navigation to the game's first frame over fresh page loads (nothing
-// cached) in the system's headless Chromium, served from this machine.
+// cached) in the system's headless Chromium, served from this machine, beside a bare SDL
+// page's (bench/bare_sdl.c, built by `make web` with the same toolchain into
+// build/web-bare and served by the same server) loaded in turn with the game.
 //
 //   node bench/web_start.js [--runs N] [--cpu-slowdown X] [--mbps M] [--latency MS]
 //
@@ -32,7 +34,7 @@ function median(values) {
   return v.length % 2 ? v[(v.length - 1) / 2] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2;
 }
 
-async function oneStart(env, opt) {
+async function oneStart(env, opt, url) {
   const context = await env.browser.newContext({ viewport: { width: 1280, height: 720 } });
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
@@ -43,7 +45,7 @@ async function oneStart(env, opt) {
     await cdp.send('Network.emulateNetworkConditions', {
       offline: false, latency: opt.latency, downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond });
   }
-  await page.goto(env.origin + '/?nosound');
+  await page.goto(env.origin + url);
   await page.waitForFunction(() => window.Module && Module.cavekeyPage && Module.cavekeyPage.firstFrameMs !== null,
     null, { timeout: 120000, polling: 20 });
   const ms = await page.evaluate(() => Module.cavekeyPage.firstFrameMs);
@@ -57,16 +59,30 @@ async function main() {
     console.error(`no ${t.WEB_BUILD}/index.html (make web first)`);
     process.exit(1);
   }
-  const env = await t.start();
+  const bare = path.join(t.ROOT, 'build', 'web-bare');
+  const hasBare = fs.existsSync(path.join(bare, 'index.html'));
+  if (!hasBare) console.error(`no ${bare}/index.html (make web builds it): timing the game alone`);
+  const env = await t.start(hasBare ? { '/bare/': bare } : {});
   try {
-    await oneStart(env, opt);  // warms the server's gzip cache and the browser's wasm compiler
+    // The first of each warms the server's gzip cache and the browser's wasm compiler.
+    await oneStart(env, opt, '/?nosound');
+    if (hasBare) await oneStart(env, opt, '/bare/');
     const times = [];
-    for (let i = 0; i < opt.runs; i++) times.push(await oneStart(env, opt));
+    const bareTimes = [];
+    for (let i = 0; i < opt.runs; i++) {
+      times.push(await oneStart(env, opt, '/?nosound'));
+      if (hasBare) bareTimes.push(await oneStart(env, opt, '/bare/'));
+    }
     const mb = t.downloadBytes() / 1024 / 1024;
+    const spread = (v) => `min ${Math.min(...v).toFixed(0)}, max ${Math.max(...v).toFixed(0)}`;
     console.log(`download: ${mb.toFixed(2)} MB gzipped (limit 5 MB)`);
     console.log(`first frame after navigation: median ${median(times).toFixed(0)} ms over ${opt.runs} loads ` +
-      `(min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)}; cpu x${opt.cpu}, ` +
+      `(${spread(times)}; cpu x${opt.cpu}, ` +
       `${opt.mbps ? opt.mbps + ' Mbit/s' : 'unthrottled'}, ${opt.latency} ms latency)`);
+    if (hasBare) {
+      console.log(`bare SDL page, same loads in turn: median ${median(bareTimes).toFixed(0)} ms (${spread(bareTimes)}); ` +
+        `the game ${(median(times) / median(bareTimes)).toFixed(2)}x (target <= 1.5x)`);
+    }
   } finally {
     await env.close();
   }

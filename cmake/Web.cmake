@@ -38,6 +38,8 @@ target_link_options(cavekey PRIVATE
   "SHELL:--pre-js ${WEB_PRE_JS}"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/game/content"
   "SHELL:--preload-file ${CAVEKEY_WEB_ART}@/game/art"
+  # The pages baked at a window's share stay out of the download: the page scales them.
+  "SHELL:--exclude-file *.share*.png"
   "SHELL:--preload-file ${CAVEKEY_WEB_SOUNDS}@/game/sounds"
   "SHELL:--preload-file ${CAVEKEY_WEB_FONT}@/game/fonts/DejaVuSans.ttf")
 # EM_ASM's $0 arguments.

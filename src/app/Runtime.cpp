@@ -58,7 +58,7 @@ Runtime::~Runtime() {
   scene_.reset();
 }
 
-void Runtime::LoadArt(bool decodeAhead) {
+void Runtime::LoadArt(bool decodeAhead, int share) {
   if (artLoaded_) return;
   artLoaded_ = true;
   // A broken baked file or replacement picture leaves its sprites out of play (or keeps
@@ -73,7 +73,7 @@ void Runtime::LoadArt(bool decodeAhead) {
     for (const std::string& error : baked) log_->Warn("Art: " + error);
     for (const std::string& fault : artFaults_) log_->Warn("Art: " + fault);
   }
-  if (decodeAhead) atlas_.StartDecoding();
+  if (decodeAhead) atlas_.StartDecoding(share);
 }
 
 void Runtime::LoadSounds() {

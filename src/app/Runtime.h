@@ -40,8 +40,9 @@ class Runtime {
   // stored settings are never opened, let alone written.
   std::vector<std::string> Boot(bool checkOnly = false);
   // Reads the sprite atlas' index (Boot does it when nobody did before); with
-  // decodeAhead its pages start decoding in the background for the first upload.
-  void LoadArt(bool decodeAhead = false);
+  // decodeAhead its pages start decoding in the background for the first upload, at
+  // the share of the baked pages the device will hold (RenderDevice::AtlasScale).
+  void LoadArt(bool decodeAhead = false, int share = platform::AtlasShare::STEPS);
   // The stored settings from the save folder (Boot opens them when nobody did before);
   // the window reads its stored choices from them before it opens.
   platform::Settings& OpenSettings();

@@ -21,9 +21,6 @@ namespace cavekey {
 
 namespace {
 
-// The main camera's sky: the first picture, shown while the scene loads, is the colour
-// the start panel then draws over, so starting up never flashes black.
-constexpr platform::Color BOOT_BACKDROP{0.55f, 0.78f, 0.93f, 1.0f};
 const char* const FULLSCREEN_KEY = game::PlayerOptions::FULLSCREEN_PREF;
 
 }  // namespace
@@ -52,8 +49,8 @@ std::unique_ptr<WindowLoop> WindowLoop::Start(const Options& options, const Setu
   }
   loop->runtime_ = std::make_unique<Runtime>(options);
   Runtime& runtime = *loop->runtime_;
-  // The window comes first and shows its backdrop at once; then the atlas pages decode
-  // (on a worker where there are threads) while the content loads.
+  // The window comes first; then the atlas pages decode (on a worker where there are
+  // threads, at the share the window holds them at) while the content loads.
   std::string error;
   platform::WindowOptions windowOptions;
   windowOptions.title = std::string("Cave Key ") + game::GAME_VERSION;
@@ -75,9 +72,8 @@ std::unique_ptr<WindowLoop> WindowLoop::Start(const Options& options, const Setu
   }
   loop->frameCap_ = FrameCap::Resolve(options.frameCap, runtime.settings().GetInt(FrameCap::FRAME_CAP_PREF),
                                       loop->window_->refreshRate());
-  loop->window_->device().Clear(BOOT_BACKDROP);
-  loop->window_->device().Present();
-  runtime.LoadArt(setup.decodeAhead);
+  // Nothing is presented before the start panel can be drawn whole.
+  runtime.LoadArt(setup.decodeAhead, loop->window_->device().AtlasScale());
   const auto faults = runtime.Boot();
   if (!faults.empty()) {
     for (const auto& line : faults) std::fprintf(stderr, "%s\n", line.c_str());
@@ -90,7 +86,9 @@ std::unique_ptr<WindowLoop> WindowLoop::Start(const Options& options, const Setu
   if (runtime.options().noSound) {
     runtime.log().Write("Audio: off (--no-sound)");
   } else {
-    loop->sound_ = platform::AudioOutput::Open(runtime.audio().mixer(), &runtime.log());
+    // Opening the sound device can take a tenth of a second (a sound server starting,
+    // a driver probed); the first frame does not wait for it.
+    loop->soundPending_ = true;
   }
   WindowLoop* self = loop.get();
   loop->window_->SetEventHandler([self](const SDL_Event& event) {
@@ -133,6 +131,12 @@ bool WindowLoop::Frame(float seconds) {
   }
   driver_->Draw(window_->device());
   window_->device().Present();
+  // The atlas pages this frame did not draw from, one a frame.
+  window_->device().UploadWaitingPage();
+  if (soundPending_) {
+    soundPending_ = false;
+    sound_ = platform::AudioOutput::Open(runtime.audio().mixer(), &runtime.log());
+  }
   // F11 and Alt+Enter are remembered like the settings panel's switch.
   if (window_->fullscreen() != (runtime.settings().GetInt(FULLSCREEN_KEY) != 0)) {
     runtime.settings().SetInt(FULLSCREEN_KEY, window_->fullscreen() ? 1 : 0);

@@ -67,6 +67,8 @@ class WindowLoop {
   float pointsWide_ = 0;
   float pointsHigh_ = 0;
   bool scriptStopped_ = false;
+  // The sound device opens after the first present.
+  bool soundPending_ = false;
   int frameCap_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "art/AtlasBaker.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -135,7 +136,48 @@ void RemoveStalePages(const std::filesystem::path& dir, size_t pageCount) {
   }
 }
 
+// The first screen's sprites on the first pages, the rest after them.
+PackResult PackFirstScreenFirst(const std::vector<SpriteDesc>& descs) {
+  const std::vector<std::string>& first = AtlasBaker::FirstScreen();
+  for (const std::string& name : first) {
+    if (std::none_of(descs.begin(), descs.end(), [&](const SpriteDesc& desc) { return desc.name == name; }))
+      throw std::runtime_error("sprite \"" + name + "\" of the first screen is not registered");
+  }
+  PackResult packed;
+  packed.placements.resize(descs.size());
+  for (const bool onFirstScreen : {true, false}) {
+    std::vector<size_t> group;
+    std::vector<PackBox> boxes;
+    std::vector<std::string> keys;
+    for (size_t i = 0; i < descs.size(); ++i) {
+      if ((std::find(first.begin(), first.end(), descs[i].name) != first.end()) != onFirstScreen) continue;
+      group.push_back(i);
+      boxes.push_back({descs[i].width + 2 * AtlasPage::PADDING, descs[i].height + 2 * AtlasPage::PADDING});
+      keys.push_back(descs[i].name);
+    }
+    if (group.empty()) continue;
+    const PackResult part = AtlasPacker::Pack(boxes, keys, AtlasBaker::MAX_PAGE_SIZE);
+    const int pagesBefore = static_cast<int>(packed.pageSizes.size());
+    packed.pageSizes.insert(packed.pageSizes.end(), part.pageSizes.begin(), part.pageSizes.end());
+    for (size_t j = 0; j < group.size(); ++j) {
+      packed.placements[group[j]] = part.placements[j];
+      packed.placements[group[j]].page += pagesBefore;
+    }
+  }
+  return packed;
+}
+
 }  // namespace
+
+const std::vector<std::string>& AtlasBaker::FirstScreen() {
+  static const std::vector<std::string> names = {
+      // The sky and the landscape behind the start panel.
+      "sky_gradient", "bg_mountains", "bg_hills", "bg_clouds", "cloud_1", "cloud_2",
+      // The start panel.
+      "ui_panel", "ui_panel_dark", "ui_title", "ui_button_normal", "ui_button_hover", "ui_button_focused",
+      "portrait_hero", "icon_play", "icon_settings", "icon_levels", "icon_coin"};
+  return names;
+}
 
 BakeSummary AtlasBaker::Bake(const ArtBook& book, const BakeOptions& options) {
   if (book.Sprites().empty()) {
@@ -148,13 +190,7 @@ BakeSummary AtlasBaker::Bake(const ArtBook& book, const BakeOptions& options) {
   CheckDescs(descs);
   std::vector<BakedSprite> baked = RenderAll(descs);
 
-  std::vector<PackBox> boxes;
-  std::vector<std::string> keys;
-  for (const SpriteDesc& desc : descs) {
-    boxes.push_back({desc.width + 2 * AtlasPage::PADDING, desc.height + 2 * AtlasPage::PADDING});
-    keys.push_back(desc.name);
-  }
-  const PackResult packed = AtlasPacker::Pack(boxes, keys, MAX_PAGE_SIZE);
+  const PackResult packed = PackFirstScreenFirst(descs);
 
   std::vector<AtlasPage> pages;
   for (const PackBox& size : packed.pageSizes) {

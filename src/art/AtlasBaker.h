@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "art/ArtBook.h"
 
@@ -28,6 +29,10 @@ class AtlasBaker {
   // is drawn for, and its interface's reference size) puts 108 pixels on a unit. Sprites
   // declared denser are baked at this density; more would only be filtered away.
   static constexpr double MAX_PIXELS_PER_UNIT = 108.0;
+  // What the start screen draws (its panel and the sky behind it): packed on pages of
+  // their own, first, so a window's first frame waits for one page only. Every name
+  // must be registered.
+  static const std::vector<std::string>& FirstScreen();
 
   static BakeSummary Bake(const ArtBook& book, const BakeOptions& options);
 };

@@ -30,8 +30,9 @@ function chromiumPath() {
 const CHROMIUM_ARGS = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];
 
-async function start() {
-  const server = createServer(WEB_BUILD, { '/tests/': SCRIPTS });
+// extraRoots: more folders to serve, by URL prefix (as web/serve.js takes them).
+async function start(extraRoots = {}) {
+  const server = createServer(WEB_BUILD, { '/tests/': SCRIPTS, ...extraRoots });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
   const origin = `http://127.0.0.1:${server.address().port}`;

@@ -40,32 +40,58 @@ std::optional<RectI> RenderDevice::CurrentClip() const {
 bool RenderDevice::ClippedAway() const { return !clips_.empty() && clips_.back().Empty(); }
 
 int RenderDevice::AtlasScale() const {
-  if (!ScalesAtlasToScreen()) return ATLAS_SCALE_STEPS;
-  const SizeI screen = ScreenSize();
-  auto steps = [](int shown, int full) { return (shown * ATLAS_SCALE_STEPS + full - 1) / full; };
-  return std::clamp(std::max(steps(screen.width, ATLAS_VIEW.width), steps(screen.height, ATLAS_VIEW.height)),
-                    ATLAS_SCALE_MIN, ATLAS_SCALE_STEPS);
+  return ScalesAtlasToScreen() ? AtlasShare::ForScreen(ScreenSize()) : ATLAS_SCALE_STEPS;
 }
 
 bool RenderDevice::UseAtlas(const SpriteAtlas& atlas) {
   const int scale = AtlasScale();
   if (atlas.Revision() == atlasRevision_ && !pageTextures_.empty() && scale <= atlasScale_) return true;
   for (TextureId texture : pageTextures_) DestroyTexture(texture);
-  pageTextures_.clear();
+  pageTextures_.assign(static_cast<std::size_t>(atlas.PageCount()), NO_TEXTURE);
   pageSizes_.clear();
+  waiting_.assign(pageTextures_.size(), false);
+  atlas_ = &atlas;
+  atlasRevision_ = atlas.Revision();
+  atlasScale_ = scale;
   bool ok = true;
   for (int i = 0; i < atlas.PageCount(); ++i) {
     const SizeI size = atlas.PageSize(i);
-    const TextureId texture = size.width > 0 ? UploadPage(atlas, i, scale) : NO_TEXTURE;
-    atlas.PageUploaded(i);
-    if (size.width > 0) ok = ok && texture != NO_TEXTURE;
-    pageTextures_.push_back(texture);
     // Sprites find their place in 0..1 of the page as baked, whatever the texture's size.
     pageSizes_.push_back(size);
+    if (size.width <= 0) continue;
+    if (UploadsInStrips()) {
+      waiting_[static_cast<std::size_t>(i)] = true;
+      continue;
+    }
+    TakePage(i);
+    ok = ok && pageTextures_[static_cast<std::size_t>(i)] != NO_TEXTURE;
   }
-  atlasRevision_ = atlas.Revision();
-  atlasScale_ = scale;
   return ok;
+}
+
+void RenderDevice::TakePage(int page) {
+  const auto i = static_cast<std::size_t>(page);
+  waiting_[i] = false;
+  pageTextures_[i] = UploadPage(*atlas_, page, atlasScale_);
+  atlas_->PageUploaded(page);
+}
+
+bool RenderDevice::UploadWaitingPage() {
+  // An atlas changed since UseAtlas is uploaded afresh by the next UseAtlas.
+  if (!atlas_ || atlas_->Revision() != atlasRevision_) return false;
+  for (std::size_t i = 0; i < waiting_.size(); ++i) {
+    if (!waiting_[i]) continue;
+    TakePage(static_cast<int>(i));
+    return true;
+  }
+  return false;
+}
+
+TextureId RenderDevice::DrawnPage(int page) {
+  if (page >= 0 && page < static_cast<int>(waiting_.size()) && waiting_[static_cast<std::size_t>(page)] && atlas_ &&
+      atlas_->Revision() == atlasRevision_)
+    TakePage(page);
+  return PageTexture(page);
 }
 
 TextureId RenderDevice::UploadPage(const SpriteAtlas& atlas, int page, int scale) {
@@ -79,16 +105,16 @@ TextureId RenderDevice::UploadPage(const SpriteAtlas& atlas, int page, int scale
   }
   // Straight from the file to the texture a strip at a time: the page is never whole in
   // memory beside its texture.
-  auto scaled = [scale](int side) { return std::max(1, (side * scale + ATLAS_SCALE_STEPS / 2) / ATLAS_SCALE_STEPS); };
-  const SizeI shown = {scaled(size.width), scaled(size.height)};
+  const SizeI shown = AtlasShare::PageSize(size, scale);
   const TextureId texture = CreateBlankTexture(shown);
   if (texture == NO_TEXTURE) return NO_TEXTURE;
   // A strip the texture refuses ends the read (and says why in LastError).
   bool filled = true;
   auto fill = [&](int top, const Image& strip) { return filled = UpdateTextureRows(texture, top, strip); };
   bool read = false;
-  if (shown == size) {
-    read = atlas.ReadPage(page, fill, &why);
+  if (shown == size || atlas.HasShare(page, scale)) {
+    // Baked at this share: read as it is.
+    read = atlas.ReadPage(page, fill, &why, shown == size ? ATLAS_SCALE_STEPS : scale);
   } else {
     StripScaler scaler(size, shown, fill);
     read = atlas.ReadPage(
@@ -112,7 +138,7 @@ RectF RenderDevice::SpriteUv(const Sprite& sprite) const {
 }
 
 void RenderDevice::DrawSprite(const Sprite& sprite, const Quad& destination, Color colour) {
-  TextureId texture = PageTexture(sprite.page);
+  TextureId texture = DrawnPage(sprite.page);
   if (texture == NO_TEXTURE) {
     SetError("sprite \"" + sprite.name + "\" has no page texture (atlas not in use?)");
     return;
@@ -121,7 +147,7 @@ void RenderDevice::DrawSprite(const Sprite& sprite, const Quad& destination, Col
 }
 
 void RenderDevice::DrawNineSlice(const Sprite& sprite, const RectF& destination, Color colour, float borderScale) {
-  TextureId texture = PageTexture(sprite.page);
+  TextureId texture = DrawnPage(sprite.page);
   if (texture == NO_TEXTURE) {
     SetError("sprite \"" + sprite.name + "\" has no page texture (atlas not in use?)");
     return;
@@ -181,6 +207,8 @@ void RenderDevice::ReleaseSharedTextures() {
   for (TextureId texture : pageTextures_) DestroyTexture(texture);
   pageTextures_.clear();
   pageSizes_.clear();
+  waiting_.clear();
+  atlas_ = nullptr;
   atlasRevision_ = 0;
   for (auto& [key, page] : fontPages_) DestroyTexture(page.texture);
   fontPages_.clear();

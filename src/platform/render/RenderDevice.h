@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/AtlasShare.h"
 #include "platform/render/Colors.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/Image.h"
@@ -69,19 +70,20 @@ class RenderDevice {
   std::optional<RectI> CurrentClip() const;
   bool ClippedAway() const;
 
-  // Pages are baked for the largest view the game is drawn for (1920 x 1080, its
-  // interface's reference size). A smaller screen shows them smaller: devices that
-  // scale the atlas hold them at the screen's share of that, in twelfths, rounded up,
-  // and never under half, where the two bled pixels around each sprite still make one.
-  static constexpr int ATLAS_SCALE_STEPS = 12;
-  static constexpr int ATLAS_SCALE_MIN = 6;
-  static constexpr SizeI ATLAS_VIEW = {1920, 1080};
+  // The share of the baked pages this device holds them at (see AtlasShare).
+  static constexpr int ATLAS_SCALE_STEPS = AtlasShare::STEPS;
+  static constexpr SizeI ATLAS_VIEW = AtlasShare::VIEW;
   int AtlasScale() const;
 
   // Keeps the atlas' pages as textures. Call again after the atlas changed; when it
   // has not, nothing is uploaded, unless the screen grew past what the pages were
   // scaled for (they never shrink again: a smaller window keeps the sharper pages).
+  // Devices that upload in strips (the window) take each page when a sprite on it is
+  // first drawn, so the first frame waits only for the pages it shows; the others
+  // follow one a frame (UploadWaitingPage), the atlas needing to live until they have.
   bool UseAtlas(const SpriteAtlas& atlas);
+  // Uploads one page no sprite has been drawn from yet; false when none waits.
+  bool UploadWaitingPage();
   TextureId PageTexture(int page) const;
   // The sprite's rectangle in its page's 0..1 coordinates.
   RectF SpriteUv(const Sprite& sprite) const;
@@ -106,11 +108,16 @@ class RenderDevice {
 
   std::vector<RectI> clips_;
   TextureId UploadPage(const SpriteAtlas& atlas, int page, int scale);
+  // The page's texture, uploaded now if it was waiting.
+  TextureId DrawnPage(int page);
+  void TakePage(int page);
 
   std::uint64_t atlasRevision_ = 0;
   int atlasScale_ = 0;
   std::vector<TextureId> pageTextures_;
   std::vector<SizeI> pageSizes_;
+  const SpriteAtlas* atlas_ = nullptr;
+  std::vector<bool> waiting_;
   struct FontPage {
     TextureId texture = NO_TEXTURE;
     std::uint64_t revision = 0;

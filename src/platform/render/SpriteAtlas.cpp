@@ -231,6 +231,11 @@ SizeI SpriteAtlas::PageSize(int index) const {
   return pages_[static_cast<std::size_t>(index)].size;
 }
 
+fs::path SpriteAtlas::PageFile(int index) const {
+  if (index < 0 || index >= PageCount()) return {};
+  return pages_[static_cast<std::size_t>(index)].file;
+}
+
 std::optional<Image> SpriteAtlas::DecodePage(int index, std::string* error) const {
   std::optional<Image> whole;
   const bool read = ReadPage(
@@ -249,8 +254,23 @@ std::optional<Image> SpriteAtlas::DecodePage(int index, std::string* error) cons
   return whole;
 }
 
-bool SpriteAtlas::ReadPage(int index, const std::function<bool(int top, const Image& strip)>& take,
-                           std::string* error) const {
+bool SpriteAtlas::HasShare(int index, int share) const {
+  if (index < 0 || index >= PageCount() || share >= AtlasShare::STEPS) return false;
+  const PageSource& page = pages_[static_cast<std::size_t>(index)];
+  if (page.file.empty() || page.pixels) return false;
+  const fs::path file = AtlasShare::File(page.file, share);
+  std::error_code ec;
+  const auto baked = fs::last_write_time(page.file, ec);
+  if (ec) return false;
+  const auto shared = fs::last_write_time(file, ec);
+  // A page baked again after its share was made has moved on from it.
+  if (ec || shared < baked) return false;
+  const auto size = Image::ReadPngSize(file, nullptr, MAX_PAGE_SIDE);
+  return size && *size == AtlasShare::PageSize(page.size, share);
+}
+
+bool SpriteAtlas::ReadPage(int index, const std::function<bool(int top, const Image& strip)>& take, std::string* error,
+                           int share) const {
   if (index < 0 || index >= PageCount() || pages_[static_cast<std::size_t>(index)].size.width == 0) {
     if (error) *error = "atlas page " + std::to_string(index) + " did not load";
     return false;
@@ -260,22 +280,27 @@ bool SpriteAtlas::ReadPage(int index, const std::function<bool(int top, const Im
     take(0, *page.pixels);
     return true;
   }
+  const bool shared = share < AtlasShare::STEPS;
+  const fs::path file = shared ? AtlasShare::File(page.file, share) : page.file;
+  const SizeI size = shared ? AtlasShare::PageSize(page.size, share) : page.size;
   std::shared_ptr<PageStrips> strips = std::move(page.ahead);
   page.ahead.reset();
-  if (!strips) strips = std::make_shared<PageStrips>(page.file, false, 0);
+  // A decode ahead of another share than the one wanted is of no use.
+  if (strips && page.aheadShare != share) strips.reset();
+  if (!strips) strips = std::make_shared<PageStrips>(file, false, 0);
   int top = 0;
   std::string why;
   while (std::optional<Image> strip = strips->Next(&why)) {
     // The file changed under the running game; its sprites' rectangles no longer fit it.
-    if (strip->Width() != page.size.width || top + strip->Height() > page.size.height) {
-      why = page.file.string() + ": size changed since the atlas was loaded";
+    if (strip->Width() != size.width || top + strip->Height() > size.height) {
+      why = file.string() + ": size changed since the atlas was loaded";
       break;
     }
     if (!take(top, *strip)) return true;
     top += strip->Height();
   }
-  if (top == page.size.height && why.empty()) return true;
-  if (why.empty()) why = page.file.string() + ": size changed since the atlas was loaded";
+  if (top == size.height && why.empty()) return true;
+  if (why.empty()) why = file.string() + ": size changed since the atlas was loaded";
   if (error) *error = why;
   return false;
 }
@@ -293,20 +318,32 @@ std::vector<std::string> SpriteAtlas::CheckPages() const {
   return faults;
 }
 
-void SpriteAtlas::StartDecoding() const {
+void SpriteAtlas::StartDecoding(int share) const {
   decodingAhead_ = true;
+  aheadShare_ = share;
   DecodeAhead(0);
 }
 
 void SpriteAtlas::PageUploaded(int index) const {
-  if (decodingAhead_) DecodeAhead(index + 1);
+  if (index < 0 || index >= PageCount()) return;
+  pages_[static_cast<std::size_t>(index)].uploaded = true;
+  if (!decodingAhead_) return;
+  // Devices take pages in the order they are drawn from: the next to decode is the
+  // first not taken yet.
+  for (int i = 0; i < PageCount(); ++i) {
+    if (pages_[static_cast<std::size_t>(i)].uploaded) continue;
+    DecodeAhead(i);
+    return;
+  }
 }
 
 void SpriteAtlas::DecodeAhead(int index) const {
   if (index < 0 || index >= PageCount()) return;
   const PageSource& page = pages_[static_cast<std::size_t>(index)];
   if (page.file.empty() || page.pixels || page.ahead) return;
-  page.ahead = std::make_shared<PageStrips>(page.file, true, AHEAD_BYTES);
+  page.aheadShare = HasShare(index, aheadShare_) ? aheadShare_ : AtlasShare::STEPS;
+  const fs::path file = page.aheadShare < AtlasShare::STEPS ? AtlasShare::File(page.file, aheadShare_) : page.file;
+  page.ahead = std::make_shared<PageStrips>(file, true, AHEAD_BYTES);
 }
 
 }  // namespace platform

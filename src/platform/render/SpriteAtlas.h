@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/AtlasShare.h"
 #include "platform/render/Image.h"
 #include "platform/render/PageStrips.h"
 #include "platform/render/Sprite.h"
@@ -61,21 +62,29 @@ class SpriteAtlas {
   int PageCount() const { return static_cast<int>(pages_.size()); }
   // Empty for pages that failed to load or indexes out of range.
   SizeI PageSize(int index) const;
+  // The page's file; empty for replacement pictures and pages that failed to load.
+  std::filesystem::path PageFile(int index) const;
   // The page's pixels, decoded afresh from its file (a replacement picture is held in
   // memory and copied). nullopt with error set when it cannot be read.
   std::optional<Image> DecodePage(int index, std::string* error = nullptr) const;
   // The page's pixels handed to `take` a strip of rows at a time from the top (see
   // PageStrips), so the page is never whole in memory beside its texture. Stops when
   // `take` returns false. False with error set when the page cannot be read whole.
-  bool ReadPage(int index, const std::function<bool(int top, const Image& strip)>& take,
-                std::string* error = nullptr) const;
+  // `share` below AtlasShare::STEPS reads the page as baked at that share (HasShare).
+  bool ReadPage(int index, const std::function<bool(int top, const Image& strip)>& take, std::string* error = nullptr,
+                int share = AtlasShare::STEPS) const;
+  // Whether the page was baked at `share` twelfths beside its file, at the size that
+  // share gives and no older than the page.
+  bool HasShare(int index, int share) const;
   // Decodes the pages on a worker thread ahead of the device that will want them: the
-  // first page now, each next one once the device says the one before is uploaded
-  // (PageUploaded); two strips ahead of the device at most (AHEAD_BYTES; 4 MiB drew
+  // first page now, the first not uploaded yet each time the device says it uploaded
+  // one (PageUploaded); two strips ahead of the device at most (AHEAD_BYTES; 4 MiB drew
   // the level no sooner and held 1.4 MiB more), never a whole page. Call after Load,
   // while the window starts.
+  // `share`: the share the device will ask for (RenderDevice::AtlasScale), so a baked
+  // share is decoded rather than the page.
   static constexpr std::size_t AHEAD_BYTES = 1u << 20;
-  void StartDecoding() const;
+  void StartDecoding(int share = AtlasShare::STEPS) const;
   void PageUploaded(int index) const;
   // Changes whenever pages change, and differs between atlases, so a device knows
   // when to upload pages again.
@@ -89,6 +98,8 @@ class SpriteAtlas {
     std::optional<Image> pixels;
     // A decode started ahead of the upload (StartDecoding).
     mutable std::shared_ptr<PageStrips> ahead;
+    mutable int aheadShare = AtlasShare::STEPS;
+    mutable bool uploaded = false;
   };
   struct Entry {
     Sprite sprite;
@@ -105,6 +116,7 @@ class SpriteAtlas {
   std::uint64_t revision_ = 0;
   std::uint64_t overrideBytes_ = 0;
   mutable bool decodingAhead_ = false;
+  mutable int aheadShare_ = AtlasShare::STEPS;
 };
 
 }  // namespace platform
