@@ -65,9 +65,28 @@ std::optional<FontTables> FontTables::Read(std::span<const std::uint8_t> bytes, 
     return Fail(why, "the font's glyph index is too short");
   const std::uint32_t maps = t.U16(cmap->at + 2);
   if (cmap->length < 4 + 8ull * maps) return Fail(why, "the font's character map is too short");
+  // stb_truetype reads the last Unicode map (Unicode platform, or Microsoft's BMP or full
+  // Unicode encoding), and stops the program on a map of a format it cannot read.
+  std::uint64_t chosen = 0;
   for (std::uint32_t i = 0; i < maps; ++i) {
-    if (!t.CharacterMapFits(cmap->at + t.U32(cmap->at + 4 + 8ull * i + 4), cmap->at + cmap->length))
+    const std::uint64_t record = cmap->at + 4 + 8ull * i;
+    const std::uint64_t map = cmap->at + t.U32(record + 4);
+    if (!t.CharacterMapFits(map, cmap->at + cmap->length))
       return Fail(why, "a character map of the font runs past its end");
+    const std::uint32_t platformId = t.U16(record);
+    const std::uint32_t encoding = t.U16(record + 2);
+    if (platformId == 0 || (platformId == 3 && (encoding == 1 || encoding == 10))) chosen = map;
+  }
+  if (chosen == 0) return Fail(why, "the font has no Unicode character map");
+  switch (t.U16(chosen)) {
+    case 0:
+    case 4:
+    case 6:
+    case 12:
+    case 13:
+      break;
+    default:
+      return Fail(why, "the font's character map is of a format the game cannot read");
   }
   // Only the first subtable of a version 0 kerning table, as stb_truetype reads it.
   if (const auto kern = find("kern"); kern && kern->length >= 18)

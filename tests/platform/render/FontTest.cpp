@@ -80,6 +80,30 @@ std::size_t GlyphAt(const std::string& font, int g) {
   return glyf + (longOffsets ? BigEndian(font, loca + 4 * g, 4) : 2 * BigEndian(font, loca + 2 * g, 2));
 }
 
+// stb_truetype stops the program on a character map of a format it cannot read (the
+// fuzzer found one); such a font is refused before it gets there.
+TEST_F(FontTest, RefusesACharacterMapOfAFormatTheReaderLacks) {
+  std::string bytes;
+  {
+    std::ifstream in(test::FontPath(), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::size_t cmap = 0;
+  for (std::uint32_t i = 0; i < BigEndian(bytes, 4, 2); ++i) {
+    if (bytes.substr(12 + 16 * i, 4) == "cmap") cmap = BigEndian(bytes, 12 + 16 * i + 8, 4);
+  }
+  ASSERT_NE(cmap, 0u);
+  // Every map made format 2 (high-byte mapping), which the reader never learnt.
+  for (std::uint32_t i = 0; i < BigEndian(bytes, cmap + 2, 2); ++i) {
+    const std::size_t map = cmap + BigEndian(bytes, cmap + 4 + 8 * i + 4, 4);
+    bytes[map] = '\0';
+    bytes[map + 1] = '\2';
+  }
+  std::string error;
+  EXPECT_EQ(Font::FromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &error), nullptr);
+  EXPECT_TRUE(test::Contains(error, "character map is of a format")) << error;
+}
+
 // A glyph made of itself (stb_truetype once followed it until the stack ran out) is
 // drawn as nothing; the font's other glyphs still draw.
 TEST_F(FontTest, AGlyphWhoseOutlineDoesNotHoldIsDrawnAsNothing) {
