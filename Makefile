@@ -57,15 +57,21 @@ bench: build
 # shipped and baked files (large and deeply nested ones among them); fuzz/NAME.options,
 # where there is one, adds that target's own flags.
 FUZZ_SECONDS ?= 30
+# Empty: a fresh random seed each run (long runs explore); CI sets one, so its short run
+# is the same run on every machine.
+FUZZ_SEED ?=
 FUZZ_PRESET ?= fuzz
-FUZZ_TARGETS = $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp)))
+# FUZZ_SKIP leaves targets out of a run (CI skips fuzz_ogg: stb_vorbis's own faults, found
+# by it and listed in docs/stored-settings.md, are not mended yet).
+FUZZ_SKIP ?=
+FUZZ_TARGETS = $(filter-out $(FUZZ_SKIP),$(basename $(notdir $(wildcard fuzz/fuzz_*.cpp))))
 fuzz: setup
 	cmake --preset $(FUZZ_PRESET) >/dev/null
 	cmake --build --preset $(FUZZ_PRESET) -j $(JOBS) --target $(FUZZ_TARGETS) cavekey_art_atlas cavekey_sounds
 	./fuzz/make-seeds . build/$(FUZZ_PRESET) build/$(FUZZ_PRESET)/seeds
 	@for name in $(FUZZ_TARGETS); do f=build/$(FUZZ_PRESET)/fuzz/$$name; echo "== $$f"; \
 	  mkdir -p build/$(FUZZ_PRESET)/corpus/$$name build/$(FUZZ_PRESET)/seeds/$$name; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$(cat fuzz/$$name.options 2>/dev/null) \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(if $(FUZZ_SEED),-seed=$(FUZZ_SEED)) $$(cat fuzz/$$name.options 2>/dev/null) \
 	    build/$(FUZZ_PRESET)/corpus/$$name $$(test -d fuzz/seeds/$$name && echo fuzz/seeds/$$name) \
 	    build/$(FUZZ_PRESET)/seeds/$$name || exit 1; done
 

@@ -1,6 +1,8 @@
 #include "platform/audio/VorbisReader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #define STB_VORBIS_HEADER_ONLY
 #define STB_VORBIS_NO_PUSHDATA_API
@@ -20,6 +22,31 @@ std::optional<T> Fail(std::string* error, const std::string& why) {
   return std::nullopt;
 }
 
+// stb_vorbis trusts the comment header's counts: a list longer than its memory holds
+// leaves it walking a list it never got. The counts are read here first (the header is
+// "\x03vorbis", the vendor's length and text, then the number of comments) and a file
+// claiming more than any real one is refused.
+constexpr std::uint32_t MAX_VENDOR_BYTES = 64u << 10;
+constexpr std::uint32_t MAX_COMMENTS = 256;
+
+std::uint32_t LittleEndian32(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  return value;
+}
+
+bool CommentsFit(const std::string& bytes) {
+  const std::size_t header = bytes.find(std::string_view("\x03vorbis", 7));
+  if (header == std::string::npos) return true;
+  std::size_t at = header + 7;
+  if (at + 4 > bytes.size()) return false;
+  const std::uint32_t vendor = LittleEndian32(bytes, at);
+  at += 4;
+  if (vendor > MAX_VENDOR_BYTES || at + vendor + 4 > bytes.size()) return false;
+  return LittleEndian32(bytes, at + vendor) <= MAX_COMMENTS;
+}
+
 }  // namespace
 
 std::unique_ptr<VorbisDecoder> VorbisDecoder::Open(const std::string& path, std::string* error) {
@@ -27,6 +54,10 @@ std::unique_ptr<VorbisDecoder> VorbisDecoder::Open(const std::string& path, std:
   RegularFile file = RegularFile::Open(path, MAX_FILE_BYTES);
   if (!file.ok() || !file.ReadAll(decoder->bytes_, MAX_FILE_BYTES)) {
     if (error) *error = file.ok() ? file.error() : OpenFault(file);
+    return nullptr;
+  }
+  if (!CommentsFit(decoder->bytes_)) {
+    if (error) *error = "not an Ogg Vorbis file (its comment header claims more than a file holds)";
     return nullptr;
   }
   int code = 0;
