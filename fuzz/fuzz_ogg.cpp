@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzTempFolder.h"
-#include "platform/audio/MusicStream.h"
+#include "StreamFuzzSupport.h"
 #include "platform/audio/VorbisReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -14,13 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   cavekey::fuzzing::WriteBytes(file, data, size);
   platform::VorbisReader::ReadFile(file.string(), &error);
-  if (const auto layout = platform::VorbisReader::ReadLayout(file.string(), &error)) {
-    if (auto stream = platform::MusicStream::Open(*layout, &error)) {
-      stream->Fill(&error);
-      stream->At(0);
-      stream->Taken(platform::MusicStream::BLOCK);
-      stream->Fill(&error);
-    }
-  }
+  cavekey::fuzzing::StreamTheme(platform::VorbisReader::ReadLayout(file.string(), &error), &error);
   return 0;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzTempFolder.h"
-#include "platform/audio/MusicStream.h"
+#include "StreamFuzzSupport.h"
 #include "platform/audio/WavReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -15,13 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::WavReader::Decode(std::span<const uint8_t>(data, size), &error);
   cavekey::fuzzing::WriteBytes(file, data, size);
   platform::WavReader::ReadFile(file.string(), &error);
-  if (const auto layout = platform::WavReader::ReadLayout(file.string(), &error)) {
-    if (auto stream = platform::MusicStream::Open(*layout, &error)) {
-      stream->Fill(&error);
-      stream->At(0);
-      stream->Taken(platform::MusicStream::BLOCK);
-      stream->Fill(&error);
-    }
-  }
+  cavekey::fuzzing::StreamTheme(platform::WavReader::ReadLayout(file.string(), &error), &error);
   return 0;
 }
