@@ -6,7 +6,7 @@ goblin behind the door. Torches light the way; a stash sits on a slab under a ga
 the rock."""
 from cavekit import CaveLevel
 
-level = CaveLevel("level-6", name="Lever Hollow", rows=16)
+level = CaveLevel("level-17", name="Lever Hollow", rows=16)
 level.ground([(38, 3), (2, 5), (2, 6), (6, 3), (3, 0), (13, 3), (4, 5), (28, 3), (4, 5), (20, 3), (4, 0), (27, 3)])
 level.ceiling([(20, 7), (18, 6), (10, 5), (20, 7), (19, 2), (12, 7), (12, 5), (40, 7)])
 level.platform(43, 46, 8)

@@ -5,7 +5,7 @@ a platform over a spiked trench. A health pickup waits before the trench; a ledg
 the last platform's far bank hides a stash."""
 from levelkit import Level
 
-level = Level("level-4", name="Twilight Ledges", rows=15, tileset="ground-dusk", look="dusk")
+level = Level("level-9", name="Twilight Ledges", rows=15, tileset="ground-dusk", look="dusk")
 level.ground([(26, 3), (4, 2), (12, 3), (3, 2), (5, 3), (3, 2), (9, 3), (9, 0), (14, 3), (4, 4), (12, 1), (16, 4),
               (2, 0), (21, 4)])
 level.platform(105, 108, 7)

@@ -7,7 +7,7 @@ passes, with an archer on the far bank. Crystals light the caves; a stash sits o
 under a gap in the rock."""
 from cavekit import CaveLevel
 
-level = CaveLevel("level-7", name="Saw Tunnels", rows=16)
+level = CaveLevel("level-18", name="Saw Tunnels", rows=16)
 level.ground([(36, 3), (4, 0), (7, 3), (2, 5), (9, 4), (4, 4), (3, 0), (4, 4), (3, 0), (5, 3), (2, 5), (25, 3),
               (12, 0), (35, 3)])
 level.ceiling([(46, 7), (10, 5), (20, 7), (14, 3), (61, 7)])

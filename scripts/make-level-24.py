@@ -6,7 +6,7 @@ stepping stones over pits with a blade past the landing, and a last pair of arch
 a blade between them. Health before each hard stretch; a stash on a slab near the end."""
 from cavekit import CaveLevel
 
-level = CaveLevel("level-8", name="The Deep Keep", rows=16)
+level = CaveLevel("level-24", name="The Deep Keep", rows=16)
 level.ground([(34, 3), (7, 4), (3, 3), (10, 1), (6, 3), (4, 5), (6, 3), (4, 0), (27, 3), (4, 3), (3, 0), (4, 3),
               (3, 0), (4, 3), (42, 3), (2, 5), (18, 3)])
 level.ceiling([(60, 7), (20, 3), (80, 7), (12, 5), (9, 7)])

@@ -7,7 +7,7 @@ pair of archers guards the last stretch, with a health pickup before them, and t
 ends at the cave mouth."""
 from cavekit import CaveLevel
 
-level = CaveLevel("level-5", name="Archers' Road", rows=14, tileset="ground-dusk", look="dusk")
+level = CaveLevel("level-10", name="Archers' Road", rows=14, tileset="ground-dusk", look="dusk")
 level.ground([(16, 3), (4, 4), (24, 3), (3, 0), (12, 4), (3, 5), (8, 6), (4, 0), (4, 4), (2, 5), (3, 6), (15, 3), (4, 3), (10, 3), (6, 4),
               (14, 3), (18, 3)])
 # A rock stair on the road; from its top a ledge over the road holds the chest, and a
