@@ -2,6 +2,8 @@
 """Records tests/replays/level-N.txt by playing the level headless.
 
     scripts/make-replay.py N            reads scripts/replays/level-N.plan if there is one
+    scripts/make-replay.py N --naive    plays without the plan and writes nothing: exits 0
+                                        if that wins the level, 1 if it can't
 
 The hero holds Right and swings every 12 frames from the level's first frame. Where it
 stalls against a wall or dies in a pit, the recorder jumps, earlier at each try, and plays
@@ -59,10 +61,14 @@ def play(level, events, frames, swing_until, folder):
     trace = folder / "trace.jsonl"
     save = folder / "save"
     subprocess.run(["rm", "-rf", str(save)], check=True)
+    prefix = f"/Levels/level-{level}/"
+    # Only what the search reads: the level (the hero rides its platforms), the hero (under
+    # /Heroes, or at the root once off a platform), the panels.
+    only = [prefix, "/Hero", "/Canvas/WinPanel", "/Canvas/FailedPanel", "/GameManager"]
     subprocess.run([str(BINARY), "--headless", "--level", str(level), "--frames", str(frames), "--script",
                     str(script), "--save-dir", str(save), "--seed", str(SEED), "--no-sound", "--trace", str(trace),
-                    "--trace-every", "2", "--log", str(folder / "log.txt")], check=True, stdout=subprocess.DEVNULL)
-    prefix = f"/Levels/level-{level}/"
+                    "--trace-every", "2", "--log", str(folder / "log.txt")] +
+                   [arg for path in only for arg in ("--trace-only", path)], check=True, stdout=subprocess.DEVNULL)
     with trace.open() as lines:
         for line in lines:
             dump = json.loads(line)
@@ -196,8 +202,12 @@ def take_step(level, events, run, reach, step, folder):
 
 def main():
     level = int(sys.argv[1])
+    naive = sys.argv[2:] == ["--naive"]
+    if sys.argv[2:] and not naive:
+        sys.exit("usage: make-replay.py N [--naive]")
     plan_file = ROOT / "scripts" / "replays" / f"level-{level}.plan"
-    events, steps = read_plan(plan_file.read_text().splitlines() if plan_file.exists() else [])
+    plan = plan_file.read_text().splitlines() if plan_file.exists() and not naive else []
+    events, steps = read_plan(plan)
     cursor, tries, fights = 0, {}, 0
     with tempfile.TemporaryDirectory() as tmp:
         folder = pathlib.Path(tmp)
@@ -241,6 +251,9 @@ def main():
             cursor = max(0, jump - 1) if tries[spot] < 4 else spot
         else:
             sys.exit("gave up")
+        if naive:
+            print(f"the naive plan wins level {level} at frame {end_frame}")
+            return
         end = end_frame + 30
         samples(level, events, end, end_frame, folder)
         coins = coins_at_win(folder / "trace.jsonl")

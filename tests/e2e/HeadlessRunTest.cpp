@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "support/Binary.h"
@@ -49,6 +53,35 @@ TEST_F(HeadlessRunTest, SameScriptTwiceGivesIdenticalState) {
   }
   EXPECT_FALSE(dumps[0].empty());
   EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+// A trace kept to a few paths holds those objects as a whole trace has them, and no others.
+TEST_F(HeadlessRunTest, TraceOnlyKeepsTheObjectsUnderItsPrefixes) {
+  const auto traced = [&](const std::string& name, const std::vector<std::string>& only) {
+    std::vector<std::string> args = {"--headless", "--frames", "4", "--level", "2", "--save-dir",
+                                     (folder / name).string(), "--trace", (folder / (name + ".jsonl")).string()};
+    for (const std::string& prefix : only) args.insert(args.end(), {"--trace-only", prefix});
+    const auto run = RunGame(args);
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::map<std::string, nlohmann::json> byPath;
+    std::istringstream lines(ReadFile(folder / (name + ".jsonl")));
+    std::string last;
+    for (std::string line; std::getline(lines, line);) last = line;
+    const nlohmann::json state = nlohmann::json::parse(last);
+    for (const auto& object : state["objects"]) byPath[object["path"]] = object;
+    return byPath;
+  };
+  const auto whole = traced("whole", {});
+  const auto kept = traced("kept", {"/Levels/level-2/", "/GameManager"});
+  ASSERT_FALSE(kept.empty());
+  EXPECT_LT(kept.size(), whole.size());
+  for (const auto& [path, object] : whole) {
+    const bool wanted = path.starts_with("/Levels/level-2/") || path.starts_with("/GameManager");
+    EXPECT_EQ(kept.contains(path), wanted) << path;
+    if (wanted && kept.contains(path)) EXPECT_EQ(kept.at(path), object) << path;
+  }
+  const auto refused = RunGame({"--headless", "--frames", "1", "--trace-only", "Levels"});
+  EXPECT_EQ(refused.status, 64) << refused.output;
 }
 
 TEST_F(HeadlessRunTest, BrokenReferenceIsNamedAndExitsTwo) {

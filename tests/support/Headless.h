@@ -22,6 +22,7 @@ struct HeadlessRun {
   std::filesystem::path content{};   // --content, when set
   std::string seed{};                // --seed, when set
   int traceEvery = 0;                // --trace with --trace-every, when above 0
+  std::vector<std::string> traceOnly{};  // a --trace-only for each
   bool stateOut = true;              // --state-out
   bool log = true;                   // --log
   std::vector<std::string> extra{};  // passed after all the others

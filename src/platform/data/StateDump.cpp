@@ -10,7 +10,15 @@ namespace platform {
 
 namespace {
 
-Json DumpObject(const GameObject& object, const DumpContext& ctx) {
+bool Wanted(const std::string& path, const StateDump::Prefixes& only) {
+  if (only.empty()) return true;
+  for (const std::string& prefix : only) {
+    if (path.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+Json DumpObject(const GameObject& object, const std::string& path, const DumpContext& ctx) {
   const Vec3 p = object.transform().position();
   Json components = Json::object();
   const TypeRegistry& registry = TypeRegistry::Instance();
@@ -26,7 +34,7 @@ Json DumpObject(const GameObject& object, const DumpContext& ctx) {
     for (int n = 2; components.contains(key); ++n) key = info->name + "#" + std::to_string(n);
     components[key] = std::move(fields);
   }
-  return Json{{"path", ctx.scene.PathOf(object)},
+  return Json{{"path", path},
               {"name", object.name},
               {"tag", object.tag.text()},
               {"active", object.activeSelf()},
@@ -45,21 +53,24 @@ Json StateDump::WriteAudio(const Audio& audio) {
               {"sounds", std::move(sounds)}};
 }
 
-Json StateDump::WriteObjects(const Scene& scene) {
+Json StateDump::WriteObjects(const Scene& scene, const Prefixes& only) {
   const DumpContext ctx{scene};
   Json objects = Json::array();
-  scene.ForEachObject([&](GameObject& object) { objects.push_back(DumpObject(object, ctx)); });
+  scene.ForEachObject([&](GameObject& object) {
+    std::string path = scene.PathOf(object);
+    if (Wanted(path, only)) objects.push_back(DumpObject(object, path, ctx));
+  });
   return objects;
 }
 
-Json StateDump::Write(const Scene& scene, const Settings& settings) {
+Json StateDump::Write(const Scene& scene, const Settings& settings, const Prefixes& only) {
   Json stored = Json::object();
   for (const auto& [key, value] : settings.values()) stored[key] = value;
   Json state{{"frame", scene.time().frameCount},
              {"time", scene.time().time},
              {"timeScale", FloatToJson(scene.timeScale())},
              {"settings", std::move(stored)},
-             {"objects", WriteObjects(scene)}};
+             {"objects", WriteObjects(scene, only)}};
   if (const Audio* audio = Audio::Of(scene)) state["audio"] = WriteAudio(*audio);
   return state;
 }
