@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 """Level 4, the hills: going up. A hillside of steps two tiles high from the meadow to a
 summit 27 tiles up, a dip crossed on two ledges half-way, then down the far side in
-drops of three into a valley and over one more rise to the door. A goblin waits on a
-step of each slope; the key sits on the summit with a goblin by it and a flag before
-them. From a hump on the summit a line of ledges runs high over the far side with coins
-and a health pickup, and lets the hero down on the slope; at the foot of the slope a
-bank under the last ledge hides a stash."""
+drops of three into a valley, up a second hill (a dip crossed on a ledge) to a top 24
+tiles up, down again and over a last rise to the door. Goblins wait on the steps and the
+tops; the key sits on the summit with a goblin by it and a flag before them. From a hump
+on the summit a line of ledges runs high over the far side with coins and a health
+pickup, and lets the hero down on the slope; at the foot of the slope a bank under the
+last ledge hides a stash."""
 from levelkit import Level
 
 level = Level("level-4", name="Hilltop Climb", rows=36)
 level.ground([(26, 3), (5, 5), (5, 7), (12, 9), (4, 11), (4, 13), (10, 15), (15, 12), (6, 21), (5, 23), (5, 25),
               (13, 27), (4, 29), (7, 27), (5, 24), (5, 21), (6, 18), (10, 15), (5, 12), (4, 9), (2, 7), (31, 4),
               (4, 6), (4, 8), (4, 10), (12, 12), (4, 14), (4, 16), (10, 16), (10, 13), (4, 20), (4, 22), (16, 24),
-              (5, 21), (5, 18), (5, 15), (5, 12), (5, 9), (5, 6), (22, 3)])
+              (5, 21), (5, 18), (5, 15), (5, 12), (5, 9), (5, 6), (8, 3), (3, 5), (3, 7), (3, 9),
+              (14, 9), (3, 6), (22, 3)])
 # Two ledges over the dip half-way up.
 level.platform(68, 72, 17)
 level.platform(75, 79, 19)
@@ -67,7 +69,7 @@ level.coin_row(159.5, 160.5, 4.6)
 level.coin_row(163.5, 172.5, 4.7, step=3)
 level.crate(188)
 # The second climb: a goblin on its first step, a dip crossed on a ledge, a goblin on the
-# hilltop, and down to the door.
+# hilltop, and down to a last rise before the door.
 level.enemy(208, 203, 212, "Enemy4")
 level.coin_row(202.5, 212.5, 12.7, step=5)
 level.health(225)
@@ -75,6 +77,9 @@ level.coin_arc(230, 234, height=1.2, count=3)
 level.enemy(258, 253, 263, "Enemy5")
 level.coin_row(252.5, 254.5, 24.7, step=2)
 level.crate(248)
-level.coin_row(300.5, 302.5, 3.7, step=2)
-level.cave_door(314)
+level.coin_row(298.5, 300.5, 3.7, step=2)
+# A last rise before the door, a goblin on it.
+level.crate(302)
+level.enemy(319, 314, 324, "Enemy6")
+level.cave_door(347)
 level.write()
