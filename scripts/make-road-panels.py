@@ -18,6 +18,8 @@ GOLD = "#ffd35a"
 GREEN = "#2f7a1f"
 TOP = [0.5, 1]
 MIDDLE = [0.5, 0.5]
+# Each world's name, by the look its levels share.
+WORLD_NAMES = {"hills": "The day hills", "dusk": "The dusk road", "cave": "The caves"}
 LOOK_LINES = {
     "hills": "The hills won this time.\nTry again?",
     "dusk": "The dusk road won this time.\nTry again?",
@@ -155,8 +157,13 @@ def loading_panel(canvas):
     move(find(panel, "Title"), pos=[0, 45], size=[900, 60])
     component(find(panel, "Title"), "TextLabel")["fontSize"] = 40
     place(panel, label("Best", "", [0, -230], [1700, 70], font=42, colour=GOLD, outline=True, anchor=MIDDLE))
+    place(panel, label("World", "", [0, 410], [1200, 60], font=40, colour=CREAM, outline=True, anchor=MIDDLE),
+          before="Number")
+    looks = list(WORLD_NAMES)
     set_component(panel, {"type": "LevelCard", "numberText": "LoadingPanel/Number", "nameText": "LoadingPanel/Name",
                           "goalText": "LoadingPanel/Goal", "bestText": "LoadingPanel/Best",
+                          "worldText": "LoadingPanel/World", "looks": looks,
+                          "worldNames": [WORLD_NAMES[look] for look in looks],
                           "goal": "Find the key, open the cave door"})
 
 
@@ -251,7 +258,11 @@ def level_map_panel():
             "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5],
                             "anchoredPosition": [0, 0], "sizeDelta": [300, 0]},
                            {"type": "UiImage", "raycastTarget": False, "color": [0.55, 0.78, 0.93, 1]}],
-            "children": [{"name": "Scenery",
+            # The world's name, over the first band of each world, under the title bar.
+            "children": [{"name": "World",
+                          "components": [rect([40, -190], [900, 140], [0, 1], [0, 1]),
+                                         text("", 54, CREAM, align=0, outline=True, wrap=True, valign=0)]},
+                         {"name": "Scenery",
                           "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 0],
                                           "pivot": [0.5, 0], "anchoredPosition": [0, 0], "sizeDelta": [0, 330]},
                                          {"type": "UiImage", "sprite": "bg_hills", "raycastTarget": False}]}]}
@@ -272,6 +283,7 @@ def level_map_panel():
                         "looks": ["hills", "dusk", "cave"],
                         "bandSprites": ["bg_hills", "bg_dusk_hills", "bg_cave_rocks"],
                         "bandColors": [[0.55, 0.78, 0.93, 1], [0.93, 0.62, 0.45, 1], [0.16, 0.13, 0.2, 1]],
+                        "worldNames": [WORLD_NAMES[look] for look in ("hills", "dusk", "cave")],
                         "spacing": 320, "margin": 260, "wave": 90}],
         "children": [strip,
                      {"name": "TitleBar",
