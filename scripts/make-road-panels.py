@@ -208,16 +208,21 @@ def failed_panel(canvas):
 
 
 def ending_panel():
-    bands = [image("Wall", "bg_cave_wall", [0, 0], [0, 0], aspect=False),
-             image("Pillars", "bg_cave_pillars", [0, 0], [0, 0], aspect=False),
-             image("Stalactites", "bg_cave_stalactites", [0, 0], [0, 0], aspect=False),
-             image("Glow", "bg_cave_glow", [0, 0], [0, 0], aspect=False)]
-    for band in bands:
-        band["components"][0] = fill_rect()
+    # The far wall and the glows fill the screen; the pillars and the stalactites keep their
+    # own shape (2:1, as wide as the screen), standing on its bottom and hung from its top.
+    def layer(name, sprite, low, high, pivot, height):
+        band = image(name, sprite, [0, 0], [0, height], aspect=False)
+        band["components"][0] = {"type": "UiRect", "anchorMin": low, "anchorMax": high, "pivot": pivot,
+                                 "anchoredPosition": [0, 0], "sizeDelta": [0, height]}
+        return band
+    bands = [layer("Wall", "bg_cave_wall", [0, 0], [1, 1], MIDDLE, 0),
+             layer("Glow", "bg_cave_glow", [0, 0], [1, 1], MIDDLE, 0),
+             layer("Pillars", "bg_cave_pillars", [0, 0], [1, 0], [0.5, 0], 960),
+             layer("Stalactites", "bg_cave_stalactites", [0, 1], [1, 1], [0.5, 1], 960)]
     box = [label("Title", "The deepest cave is behind you!", [0, -90], [1200, 100], font=66),
            label("Subtitle", "Every key found, every door opened.", [0, -170], [1200, 60], font=42),
-           label("Names", "", [-170, -330], [520, 260], font=46, align=0),
-           label("Values", "", [230, -330], [360, 260], font=46, align=2),
+           label("Names", "", [-170, -340], [520, 290], font=44, align=0),
+           label("Values", "", [230, -340], [360, 290], font=44, align=2),
            label("Credits", "Made by the Cave Key team: code, pictures and sounds all drawn and played by the "
                             "game's own code.\nBuilt on SDL2, Box2D, Cairo, nlohmann/json, stb and DejaVu Sans.",
                  [0, -545], [1180, 130], font=30, wrap=True),
@@ -227,7 +232,8 @@ def ending_panel():
         "name": "EndingPanel",
         "active": False,
         "components": [fill_rect(), {"type": "UiPanel", "color": [0.05, 0.04, 0.08, 1], "raycastTarget": True},
-                       {"type": "EndingPanel", "namesText": "Box/Names", "valuesText": "Box/Values"}],
+                       {"type": "EndingPanel", "namesText": "Box/Names", "valuesText": "Box/Values",
+                        "subtitleText": "Box/Subtitle"}],
         "children": bands + [{"name": "Box",
                               "components": [rect([0, 0], [1300, 800], MIDDLE),
                                              {"type": "UiPanel", "sprite": "ui_panel", "raycastTarget": True,
