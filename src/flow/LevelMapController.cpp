@@ -143,12 +143,8 @@ void LevelMapController::AddBand(const LevelWorld& world, float titleWidth, int 
   platform::GameObject* band = Copy(bandTemplate, x - spacing * 0.5f, 0);
   if (!band) return;
   Show(*band, "World", titleWidth > 0);
-  if (platform::GameObject* title = titleWidth > 0 ? Child(*band, "World") : nullptr) {
-    SetText(*band, "World", world.Title(looks, worldNames));
-    if (auto* rect = title->GetComponent<platform::UiRect>()) {
-      rect->sizeDelta.x = std::min(rect->sizeDelta.x, titleWidth - rect->anchoredPosition.x * 2);
-    }
-  }
+  platform::GameObject* title = titleWidth > 0 ? Child(*band, "World") : nullptr;
+  if (title) SetText(*band, "World", world.Title(looks, worldNames));
   const auto found = std::find(looks.begin(), looks.end(), world.look);
   const size_t look = static_cast<size_t>(found - looks.begin());
   if (look < bandSprites.size() && look < bandColors.size()) {
@@ -165,6 +161,22 @@ void LevelMapController::AddBand(const LevelWorld& world, float titleWidth, int 
   const float right = i == count - 1 ? x + margin : x + spacing * 0.5f;
   rect->anchoredPosition.x = left;
   rect->sizeDelta.x = right - left;
+  if (auto* label = title ? title->GetComponent<platform::UiRect>() : nullptr) {
+    const float inset = label->anchoredPosition.x;
+    label->sizeDelta.x = std::min(label->sizeDelta.x, titleWidth - inset * 2);
+    titles_.push_back({title, left, inset, titleWidth});
+  }
+}
+
+// A world's title stays in view while its world is: it slides along its bands as the strip
+// scrolls, never past the world's ends.
+void LevelMapController::PlaceTitles() {
+  for (const WorldTitle& t : titles_) {
+    auto* label = t.label.Get() ? t.label->GetComponent<platform::UiRect>() : nullptr;
+    if (!label) continue;
+    const float last = std::max(t.inset, t.reach - label->sizeDelta.x - t.inset);
+    label->anchoredPosition.x = std::clamp(-scroll_ - t.bandLeft + t.inset, t.inset, last);
+  }
 }
 
 void LevelMapController::Refresh() {
@@ -219,6 +231,7 @@ void LevelMapController::ScrollTo(float x) {
   const float room = ViewWidth() - StripWidth();
   scroll_ = room >= 0 ? room * 0.5f : std::clamp(x, room, 0.0f);
   if (auto* rect = strip.Get() ? strip->GetComponent<platform::UiRect>() : nullptr) rect->anchoredPosition.x = scroll_;
+  PlaceTitles();
 }
 
 void LevelMapController::KeepInView(int node) {

@@ -58,6 +58,7 @@ class LevelMapController : public platform::Behaviour {
   // at most (0: no title).
   void AddBand(const LevelWorld& world, float titleWidth, int i, int count, float x);
   void Refresh();
+  void PlaceTitles();
   void ScrollTo(float x);
   void KeepInView(int node);
   float ViewWidth() const;
@@ -65,6 +66,15 @@ class LevelMapController : public platform::Behaviour {
   platform::GameObject* Copy(const platform::Ref<platform::GameObject>& from, float x, float y);
 
   std::vector<platform::Ref<platform::GameObject>> nodes_;
+  // Each world's title: its label, where its band starts on the strip, its inset and how
+  // far the world reaches from there.
+  struct WorldTitle {
+    platform::Ref<platform::GameObject> label;
+    float bandLeft = 0;
+    float inset = 0;
+    float reach = 0;
+  };
+  std::vector<WorldTitle> titles_;
   float scroll_ = 0;
   // The node that had the focus last frame, -1 for none.
   int focused_ = -1;
