@@ -41,7 +41,7 @@ WORLDS = {
     "hills": [("Tree", 3, 3, ()), ("Bush", 2, 1, ()), ("Flowers", 1, 1, ()), ("Fence", 3, 1, ()),
               ("Bush", 2, 1, ()), ("Tree", 3, 3, ()), ("Flowers", 1, 1, ())],
     "dusk": [("Lantern", 1, 3, ()), ("Tree", 3, 3, (prop("sprite", "tree_bare"),)), ("Signpost", 2, 2, ()),
-             ("Lantern", 1, 3, ()), ("Bush", 2, 1, ()), ("Tree", 3, 3, (prop("sprite", "tree_bare"),))],
+             ("Lantern", 1, 3, ()), ("Tree", 3, 3, (prop("sprite", "tree_bare"),))],
     "cave": [("Crystal", 1, 1, ())],
 }
 GAPS = [6, 9, 7, 11, 8]

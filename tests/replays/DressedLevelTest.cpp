@@ -34,7 +34,7 @@ struct World {
   std::set<std::string> props;  // what the world's dressing may place
 };
 const World WORLDS[] = {{1, {"Tree", "Bush", "Flowers", "Fence"}},
-                        {9, {"Lantern", "Signpost", "Tree", "Bush"}},
+                        {9, {"Lantern", "Signpost", "Tree"}},
                         {17, {"Crystal", "Stalactite", "Torch"}}};
 
 fs::path Map(const fs::path& content, int level) {
