@@ -148,16 +148,20 @@ def game_panel(canvas):
 
 def loading_panel(canvas):
     panel = find(canvas, "LoadingPanel")
-    place(panel, label("Number", "LEVEL 1", [0, 330], [900, 80], font=52, colour=GOLD, outline=True, anchor=MIDDLE),
+    # One block, its middle on the screen's: the world, the number, the name and goal, the
+    # bar with its figure, then the best.
+    place(panel, label("Number", "LEVEL 1", [0, 250], [900, 80], font=52, colour=GOLD, outline=True, anchor=MIDDLE),
           before="Title")
-    place(panel, label("Name", "", [0, 235], [1600, 130], font=104, colour=CREAM, outline=True, anchor=MIDDLE),
+    place(panel, label("Name", "", [0, 155], [1600, 130], font=104, colour=CREAM, outline=True, anchor=MIDDLE),
           before="Title")
-    place(panel, label("Goal", "", [0, 135], [1600, 70], font=46, colour=CREAM, outline=True, anchor=MIDDLE),
+    place(panel, label("Goal", "", [0, 55], [1600, 70], font=46, colour=CREAM, outline=True, anchor=MIDDLE),
           before="Title")
-    move(find(panel, "Title"), pos=[0, 45], size=[900, 60])
+    move(find(panel, "Title"), pos=[0, -35], size=[900, 60])
     component(find(panel, "Title"), "TextLabel")["fontSize"] = 40
-    place(panel, label("Best", "", [0, -230], [1700, 70], font=42, colour=GOLD, outline=True, anchor=MIDDLE))
-    place(panel, label("World", "", [0, 410], [1200, 60], font=40, colour=CREAM, outline=True, anchor=MIDDLE),
+    move(find(panel, "Bar"), pos=[0, -100])
+    move(find(panel, "Percent"), pos=[0, -190])
+    place(panel, label("Best", "", [0, -310], [1700, 70], font=42, colour=GOLD, outline=True, anchor=MIDDLE))
+    place(panel, label("World", "", [0, 330], [1200, 60], font=40, colour=CREAM, outline=True, anchor=MIDDLE),
           before="Number")
     looks = list(WORLD_NAMES)
     set_component(panel, {"type": "LevelCard", "numberText": "LoadingPanel/Number", "nameText": "LoadingPanel/Name",
