@@ -3,9 +3,8 @@
 step on as it comes down; a second the same, a goblin on each tier; then lifts standing
 free in the air over deep shafts, where the hero has to stand still on the platform while
 it climbs. The key waits on a tier above the road, reached by a lift of its own; a rock
-step on the first tier leads to a ledge of coins and a health pickup. A lantern burns over
-the top of every lift. The cave door is on the clifftop, behind a last lift and a bank of
-earth that hides a stash."""
+step on the first tier leads to a ledge of coins and a health pickup. A lantern post stands
+at the top of every lift. The cave door is on the clifftop, behind a last lift and a stash."""
 from cavekit import CaveLevel
 
 level = CaveLevel("level-11", name="Lantern Lifts", rows=32, tileset="ground-dusk", look="dusk")
@@ -31,7 +30,7 @@ level.crate(13)
 level.coin_row(17.5, 22.5, 3.7)
 # Lift 1, against the cliff: wait at the edge for it to come down.
 level.lift_platform(27.5, 2.6, 9.5, "Lift1", speed=2.0)
-level.torch(29.4, 9.65)
+level.lantern(29)
 level.coin_row(27.5, 27.5, 5.0)
 level.coin_row(27.5, 27.5, 7.0)
 # The first tier: a rock step, and from it a ledge of coins and health.
@@ -42,7 +41,7 @@ level.health(50)
 level.enemy(53, 50, 55, "Enemy2")
 # Lift 2, against the cliff.
 level.lift_platform(58.5, 8.6, 15.5, "Lift2", speed=2.0)
-level.torch(60.4, 15.65)
+level.lantern(60)
 # The second tier: a flag, a goblin, an archer at the edge of the deep shaft.
 level.checkpoint(63, "Checkpoint63")
 level.coin_row(65.5, 69.5, 15.7)
@@ -53,7 +52,7 @@ level.coin_row(79.5, 81.5, 15.7)
 level.health(83)
 # Lift 3 stands free over the deep shaft: stand still on it, or walk off into the dark.
 level.lift_platform(89.5, 14.6, 21.5, "Lift3", speed=1.5)
-level.torch(92.4, 21.65)
+level.lantern(92)
 level.coin_row(89.5, 89.5, 17.5)
 level.coin_row(89.5, 89.5, 19.5)
 level.coin_row(92.5, 95.5, 21.7)
@@ -61,7 +60,7 @@ level.coin_row(92.5, 95.5, 21.7)
 level.enemy(104, 99, 109, "Enemy4")
 level.coin_row(97.5, 103.5, 21.7)
 level.lift_platform(113.5, 20.6, 27.5, "KeyLift", speed=2.0)
-level.torch(115.4, 27.65)
+level.lantern(115)
 level.chest_with_key(119)
 level.coin_row(116.5, 117.5, 27.7)
 level.coin_row(120.5, 122.5, 27.7)
@@ -73,12 +72,11 @@ level.crate(144)
 level.coin_row(145.5, 149.5, 21.7)
 # The last lift, against the clifftop.
 level.lift_platform(155.5, 20.6, 27.5, "Lift4", speed=2.0)
-level.torch(157.4, 27.65)
-# The clifftop: a goblin, an archer, the bank that hides a stash, the cave door.
+level.lantern(157)
+# The clifftop: a goblin, an archer, a stash, the cave door.
 level.enemy(162, 158, 166, "Enemy6")
 level.coin_row(157.5, 161.5, 27.7)
 level.archer(170, "Archer3", zone=5.0, health=60.0)
-level.secret(174, 178, 27, 30, "Secret")
 level.coin_row(174.5, 177.5, 27.7)
 level.health(178)
 level.crate(180)
