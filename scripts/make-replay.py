@@ -26,13 +26,15 @@ Every step is found by playing the level up to it, so the recording is exact for
 it was made with; rerun it after tuning changes.
 """
 import json
+import os
 import pathlib
 import subprocess
 import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-BINARY = ROOT / "build" / "release" / "cavekey"
+# The release build's game, or the one CAVEKEY_BINARY names (a test run of another build).
+BINARY = pathlib.Path(os.environ.get("CAVEKEY_BINARY", ROOT / "build" / "release" / "cavekey"))
 SWING_EVERY = 12
 SEED = 1
 ACTIONS = {
@@ -62,9 +64,7 @@ def play(level, events, frames, swing_until, folder):
     save = folder / "save"
     subprocess.run(["rm", "-rf", str(save)], check=True)
     prefix = f"/Levels/level-{level}/"
-    # Only what the search reads: the level (the hero rides its platforms), the hero (under
-    # /Heroes, or at the root once off a platform), the panels.
-    only = [prefix, "/Hero", "/Canvas/WinPanel", "/Canvas/FailedPanel", "/GameManager"]
+    only = traced_paths(level)
     subprocess.run([str(BINARY), "--headless", "--level", str(level), "--frames", str(frames), "--script",
                     str(script), "--save-dir", str(save), "--seed", str(SEED), "--no-sound", "--trace", str(trace),
                     "--trace-every", "2", "--log", str(folder / "log.txt")] +
@@ -90,8 +90,30 @@ def play(level, events, frames, swing_until, folder):
             yield dump["frame"], x, y, won, failed, chest, placed
 
 
+def traced_paths(level):
+    """Only what the search reads: the level's enemies, its chest, its moving platforms
+    (one carries the hero as its child) and the ones the plan rides, the hero (under
+    /Heroes, or at the root once off a platform), the panels and the coin count."""
+    scene = json.loads((ROOT / "content" / "game.scene.json").read_text())
+    level_map = json.loads((ROOT / "content" / scene["levels"]["files"][level - 1]).read_text())
+    platforms = {o["name"] for layer in level_map["layers"] for o in layer.get("objects", [])
+                 if (o.get("class") or o.get("type")) == "MovingPlatform"}
+    prefix = f"/Levels/level-{level}/"
+    return [prefix + name for name in ["Enemy", "Chest"] + sorted(platforms | RIDDEN)] + \
+        ["/Hero", "/Canvas/WinPanel", "/Canvas/FailedPanel", "/GameManager"]
+
+
+# The platforms the plan rides, and the runs played so far: the game plays the same script
+# the same way every time, so a search that comes back to a run it has played reads it again.
+RIDDEN = set()
+PLAYED = {}
+
+
 def samples(level, events, frames, swing_until, folder):
-    return list(play(level, events, frames, swing_until, folder))
+    key = (script_text(events, swing_until), frames)
+    if key not in PLAYED:
+        PLAYED[key] = list(play(level, events, frames, swing_until, folder))
+    return PLAYED[key]
 
 
 def first_problem(run, after):
@@ -208,6 +230,7 @@ def main():
     plan_file = ROOT / "scripts" / "replays" / f"level-{level}.plan"
     plan = plan_file.read_text().splitlines() if plan_file.exists() and not naive else []
     events, steps = read_plan(plan)
+    RIDDEN.update(arg for _, kind, arg in steps if kind == "ride")
     cursor, tries, fights = 0, {}, 0
     with tempfile.TemporaryDirectory() as tmp:
         folder = pathlib.Path(tmp)
@@ -255,7 +278,8 @@ def main():
             print(f"the naive plan wins level {level} at frame {end_frame}")
             return
         end = end_frame + 30
-        samples(level, events, end, end_frame, folder)
+        # Played afresh: the coins are read from this run's trace file.
+        list(play(level, events, end, end_frame, folder))
         coins = coins_at_win(folder / "trace.jsonl")
     out = ROOT / "tests" / "replays" / f"level-{level}.txt"
     out.write_text(f"# Wins level {level} from a fresh save with the first hero (made by scripts/make-replay.py"
