@@ -64,11 +64,10 @@ def play(level, events, frames, swing_until, folder):
     save = folder / "save"
     subprocess.run(["rm", "-rf", str(save)], check=True)
     prefix = f"/Levels/level-{level}/"
-    only = traced_paths(level)
     subprocess.run([str(BINARY), "--headless", "--level", str(level), "--frames", str(frames), "--script",
                     str(script), "--save-dir", str(save), "--seed", str(SEED), "--no-sound", "--trace", str(trace),
-                    "--trace-every", "2", "--log", str(folder / "log.txt")] +
-                   [arg for path in only for arg in ("--trace-only", path)], check=True, stdout=subprocess.DEVNULL)
+                    "--trace-every", "2", "--log", str(folder / "log.txt")] + traced_paths(level),
+                   check=True, stdout=subprocess.DEVNULL)
     with trace.open() as lines:
         for line in lines:
             dump = json.loads(line)
@@ -91,16 +90,19 @@ def play(level, events, frames, swing_until, folder):
 
 
 def traced_paths(level):
-    """Only what the search reads: the level's enemies, its chest, its moving platforms
-    (one carries the hero as its child) and the ones the plan rides, the hero (under
-    /Heroes, or at the root once off a platform), the panels and the coin count."""
+    """The trace options for only what the search reads: the level's enemies, its chest,
+    its moving platforms (one carries the hero as its child) and the ones the plan rides,
+    with all they hold; the hero (under /Heroes, or at the root once off a platform), the
+    panels and the coin count, without their children."""
     scene = json.loads((ROOT / "content" / "game.scene.json").read_text())
     level_map = json.loads((ROOT / "content" / scene["levels"]["files"][level - 1]).read_text())
     platforms = {o["name"] for layer in level_map["layers"] for o in layer.get("objects", [])
                  if (o.get("class") or o.get("type")) == "MovingPlatform"}
     prefix = f"/Levels/level-{level}/"
-    return [prefix + name for name in ["Enemy", "Chest"] + sorted(platforms | RIDDEN)] + \
-        ["/Hero", "/Canvas/WinPanel", "/Canvas/FailedPanel", "/GameManager"]
+    under = [prefix + name for name in ["Enemy", "Chest"] + sorted(platforms | RIDDEN)]
+    objects = ["/Heroes/Hero", "/Hero", "/Canvas/WinPanel", "/Canvas/FailedPanel", "/GameManager"]
+    return [arg for path in under for arg in ("--trace-only", path)] + \
+        [arg for path in objects for arg in ("--trace-object", path)]
 
 
 # The platforms the plan rides, and the runs played so far: the game plays the same script

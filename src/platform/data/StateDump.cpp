@@ -10,10 +10,13 @@ namespace platform {
 
 namespace {
 
-bool Wanted(const std::string& path, const StateDump::Prefixes& only) {
-  if (only.empty()) return true;
+bool Wanted(const std::string& path, const StateDump::Prefixes& only, const StateDump::Prefixes& exactly) {
+  if (only.empty() && exactly.empty()) return true;
   for (const std::string& prefix : only) {
     if (path.starts_with(prefix)) return true;
+  }
+  for (const std::string& wanted : exactly) {
+    if (path == wanted) return true;
   }
   return false;
 }
@@ -53,24 +56,24 @@ Json StateDump::WriteAudio(const Audio& audio) {
               {"sounds", std::move(sounds)}};
 }
 
-Json StateDump::WriteObjects(const Scene& scene, const Prefixes& only) {
+Json StateDump::WriteObjects(const Scene& scene, const Prefixes& only, const Prefixes& exactly) {
   const DumpContext ctx{scene};
   Json objects = Json::array();
   scene.ForEachObject([&](GameObject& object) {
     std::string path = scene.PathOf(object);
-    if (Wanted(path, only)) objects.push_back(DumpObject(object, path, ctx));
+    if (Wanted(path, only, exactly)) objects.push_back(DumpObject(object, path, ctx));
   });
   return objects;
 }
 
-Json StateDump::Write(const Scene& scene, const Settings& settings, const Prefixes& only) {
+Json StateDump::Write(const Scene& scene, const Settings& settings, const Prefixes& only, const Prefixes& exactly) {
   Json stored = Json::object();
   for (const auto& [key, value] : settings.values()) stored[key] = value;
   Json state{{"frame", scene.time().frameCount},
              {"time", scene.time().time},
              {"timeScale", FloatToJson(scene.timeScale())},
              {"settings", std::move(stored)},
-             {"objects", WriteObjects(scene, only)}};
+             {"objects", WriteObjects(scene, only, exactly)}};
   if (const Audio* audio = Audio::Of(scene)) state["audio"] = WriteAudio(*audio);
   return state;
 }
