@@ -105,15 +105,19 @@ def traced_paths(level):
         [arg for path in objects for arg in ("--trace-object", path)]
 
 
-# The platforms the plan rides, and the runs played so far: the game plays the same script
-# the same way every time, so a search that comes back to a run it has played reads it again.
+# The platforms the plan rides, and the last runs played: the game plays the same script
+# the same way every time, so a search that comes back to a run it has just played (a jump
+# it can't move earlier) reads it again.
 RIDDEN = set()
 PLAYED = {}
+KEPT_RUNS = 4
 
 
 def samples(level, events, frames, swing_until, folder):
     key = (script_text(events, swing_until), frames)
     if key not in PLAYED:
+        if len(PLAYED) >= KEPT_RUNS:
+            del PLAYED[next(iter(PLAYED))]
         PLAYED[key] = list(play(level, events, frames, swing_until, folder))
     return PLAYED[key]
 
