@@ -13,10 +13,11 @@ using nlohmann::json;
 constexpr const char* SEED = "1";
 
 Played Play(const fs::path& folder, int level, const std::string& script, int frames, int traceEvery,
-            const std::vector<std::string>& traceOnly) {
+            const std::vector<std::string>& traceOnly, const fs::path& content) {
   HeadlessResult run = RunHeadless(folder, {.script = script,
                                             .frames = frames,
                                             .level = std::to_string(level),
+                                            .content = content,
                                             .seed = SEED,
                                             .traceEvery = traceEvery,
                                             .traceOnly = traceOnly,

@@ -20,9 +20,10 @@ struct Played {
 // Plays the shipped game from level `level` (from 1) with a fresh save in `folder`, on the
 // seed the replays were recorded with, tracing every `traceEvery` frames the objects
 // under the paths `traceOnly` names (every object when empty: with every level in the
-// scene, a trace of them all is far larger than what a test reads).
+// scene, a trace of them all is far larger than what a test reads); `content`, when set,
+// plays that content folder instead.
 Played Play(const std::filesystem::path& folder, int level, const std::string& script, int frames, int traceEvery,
-            const std::vector<std::string>& traceOnly);
+            const std::vector<std::string>& traceOnly, const std::filesystem::path& content = {});
 
 // The number of levels the game plays: the game flow controller's list.
 int ShippedLevelCount();

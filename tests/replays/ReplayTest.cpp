@@ -199,19 +199,22 @@ TEST(Replays, TogetherPlayOverHalfAnHour) {
   EXPECT_GT(frames, 30 * 60 * FRAMES_PER_SECOND) << frames / FRAMES_PER_SECOND << " s";
 }
 
-// The ending's figures, one a line ("Coins banked", "Enemies defeated", ...).
-std::vector<std::string> EndingValues(const json& dump) {
-  const json* values = cavekey::testing::FindObject(dump, "/Canvas/EndingPanel/Box/Values");
-  std::vector<std::string> lines;
-  std::istringstream text(values ? (*values)["components"]["TextLabel"].value("text", "") : "");
-  for (std::string line; std::getline(text, line);) lines.push_back(line);
+// The ending's lines, each figure's name to its value ("Coins banked" -> "1234").
+std::map<std::string, std::string> EndingLines(const json& dump) {
+  const auto text = [&](const std::string& path) {
+    const json* label = cavekey::testing::FindObject(dump, path);
+    return label ? (*label)["components"]["TextLabel"].value("text", "") : "";
+  };
+  std::istringstream names(text("/Canvas/EndingPanel/Box/Names")), values(text("/Canvas/EndingPanel/Box/Values"));
+  std::map<std::string, std::string> lines;
+  for (std::string name, value; std::getline(names, name) && std::getline(values, value);) lines[name] = value;
   return lines;
 }
 
 // The whole run's figures as the stored records give them: the enemies beaten and placed
 // over every level, the levels won and their best times added up.
 struct RunTotals {
-  int defeated = 0, placed = 0, won = 0;
+  int defeated = 0, placed = 0, found = 0, hidden = 0, won = 0;
   long long millis = 0;
 };
 
@@ -221,6 +224,8 @@ RunTotals TotalsOf(const json& stored, int count) {
     const std::string key = "level-" + std::to_string(level) + ".";
     totals.defeated += stored.value(key + "enemies", 0);
     totals.placed += stored.value(key + "enemiesOf", 0);
+    totals.found += stored.value(key + "secrets", 0);
+    totals.hidden += stored.value(key + "secretsOf", 0);
     if (stored.value(key + "won", 0) == 1) {
       ++totals.won;
       totals.millis += stored.value(key + "bestTime", 0);
@@ -229,12 +234,13 @@ RunTotals TotalsOf(const json& stored, int count) {
   return totals;
 }
 
-// Minutes:seconds.tenths as the panels write a time under an hour ("12:03.4"), in
-// milliseconds; -1 for anything else.
+// A time as the panels write it ("12:03.4", "1:02:03.4"), in milliseconds; -1 for
+// anything else.
 long long MillisOf(const std::string& time) {
   std::smatch parts;
-  if (!std::regex_match(time, parts, std::regex(R"((\d+):(\d\d)\.(\d))"))) return -1;
-  return (std::stoll(parts[1]) * 60 + std::stoll(parts[2])) * 1000 + std::stoll(parts[3]) * 100;
+  if (!std::regex_match(time, parts, std::regex(R"((?:(\d+):)?(\d+):(\d\d)\.(\d))"))) return -1;
+  const long long hours = parts[1].matched ? std::stoll(parts[1]) : 0;
+  return ((hours * 60 + std::stoll(parts[2])) * 60 + std::stoll(parts[3])) * 1000 + std::stoll(parts[4]) * 100;
 }
 
 // From level 1 through every level that has a replay, in one run and one save: with all
@@ -276,14 +282,18 @@ TEST_F(FullRun, PlaysFromLevelOne) {
   ASSERT_TRUE(IsActive(played.state, "/Canvas/EndingPanel")) << "Exit after the last level shows the ending";
   const RunTotals totals = TotalsOf(played.stored, count);
   EXPECT_EQ(totals.won, count);
-  const std::vector<std::string> values = EndingValues(played.state);
-  ASSERT_EQ(values.size(), 4u);
-  EXPECT_EQ(values[0], std::to_string(banked + taken)) << "coins banked";
-  EXPECT_EQ(values[1], std::to_string(totals.defeated) + " / " + std::to_string(totals.placed)) << "enemies";
-  const long long shown = MillisOf(values[2]);
-  EXPECT_GE(shown, totals.millis) << values[2] << ": the best times added up";
-  EXPECT_LT(shown, totals.millis + 100) << values[2] << ": the best times added up";
-  EXPECT_EQ(values[3], std::to_string(count) + " / " + std::to_string(count)) << "levels won";
+  std::map<std::string, std::string> lines = EndingLines(played.state);
+  EXPECT_EQ(lines["Coins banked"], std::to_string(banked + taken));
+  EXPECT_EQ(lines["Enemies defeated"], std::to_string(totals.defeated) + " / " + std::to_string(totals.placed));
+  // Secrets are a line once the levels hold any.
+  EXPECT_EQ(lines.count("Secrets found"), totals.hidden > 0 ? 1u : 0u);
+  if (totals.hidden > 0) {
+    EXPECT_EQ(lines["Secrets found"], std::to_string(totals.found) + " / " + std::to_string(totals.hidden));
+  }
+  const long long shown = MillisOf(lines["Best times added up"]);
+  EXPECT_GE(shown, totals.millis) << lines["Best times added up"];
+  EXPECT_LT(shown, totals.millis + 100) << lines["Best times added up"];
+  EXPECT_EQ(lines["Levels won"], std::to_string(count) + " / " + std::to_string(count));
 }
 
 }  // namespace
