@@ -31,13 +31,15 @@ Every step is found by playing the level up to it, so the recording is exact for
 it was made with; rerun it after tuning changes.
 """
 import json
+import os
 import pathlib
 import subprocess
 import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-BINARY = ROOT / "build" / "release" / "cavekey"
+# The release build's game, or the one CAVEKEY_BINARY names (a test run of another build).
+BINARY = pathlib.Path(os.environ.get("CAVEKEY_BINARY", ROOT / "build" / "release" / "cavekey"))
 SWING_EVERY = 12
 SEED = 1
 ACTIONS = {
@@ -68,13 +70,10 @@ def play(level, events, frames, swing_until, folder):
     save = folder / "save"
     subprocess.run(["rm", "-rf", str(save)], check=True)
     prefix = f"/Levels/level-{level}/"
-    # Only what the search reads: the level (the hero rides its platforms), the hero (under
-    # /Heroes, or at the root once off a platform), the panels.
-    only = [prefix, "/Hero", "/Canvas/WinPanel", "/Canvas/FailedPanel", "/GameManager"]
     subprocess.run([str(BINARY), "--headless", "--level", str(level), "--frames", str(frames), "--script",
                     str(script), "--save-dir", str(save), "--seed", str(SEED), "--no-sound", "--trace", str(trace),
-                    "--trace-every", "2", "--log", str(folder / "log.txt")] +
-                   [arg for path in only for arg in ("--trace-only", path)], check=True, stdout=subprocess.DEVNULL)
+                    "--trace-every", "2", "--log", str(folder / "log.txt")] + traced_paths(level),
+                   check=True, stdout=subprocess.DEVNULL)
     with trace.open() as lines:
         for line in lines:
             dump = json.loads(line)
@@ -97,7 +96,40 @@ def play(level, events, frames, swing_until, folder):
             yield dump["frame"], x, y, won, failed, chest, placed, heights
 
 
+def traced_paths(level):
+    """The trace options for only what the search reads: the level's enemies, its chest,
+    its moving platforms (one carries the hero as its child) and the ones the plan rides,
+    with all they hold; the hero (under /Heroes, or at the root once off a platform), the
+    panels and the coin count, without their children."""
+    scene = json.loads((ROOT / "content" / "game.scene.json").read_text())
+    level_map = json.loads((ROOT / "content" / scene["levels"]["files"][level - 1]).read_text())
+    platforms = {o["name"] for layer in level_map["layers"] for o in layer.get("objects", [])
+                 if (o.get("class") or o.get("type")) == "MovingPlatform"}
+    prefix = f"/Levels/level-{level}/"
+    under = [prefix + name for name in ["Enemy", "Chest"] + sorted(platforms | RIDDEN)]
+    objects = ["/Heroes/Hero", "/Hero", "/Canvas/WinPanel", "/Canvas/FailedPanel", "/GameManager"]
+    return [arg for path in under for arg in ("--trace-only", path)] + \
+        [arg for path in objects for arg in ("--trace-object", path)]
+
+
+# The platforms the plan rides, and the last runs played: the game plays the same script
+# the same way every time, so a search that comes back to a run it has just played (a jump
+# it can't move earlier) reads it again.
+RIDDEN = set()
+PLAYED = {}
+KEPT_RUNS = 4
+
+
 def samples(level, events, frames, swing_until, folder):
+    key = (script_text(events, swing_until), frames)
+    if key not in PLAYED:
+        if len(PLAYED) >= KEPT_RUNS:
+            del PLAYED[next(iter(PLAYED))]
+        PLAYED[key] = replayed(level, events, frames, swing_until, folder)
+    return PLAYED[key]
+
+
+def replayed(level, events, frames, swing_until, folder):
     # A trace line now and then comes out garbled on a busy machine: play that run again.
     for _ in range(3):
         try:
@@ -261,6 +293,7 @@ def main():
     plan_file = ROOT / "scripts" / "replays" / f"level-{level}.plan"
     plan = plan_file.read_text().splitlines() if plan_file.exists() and not naive else []
     events, steps = read_plan(plan)
+    RIDDEN.update(arg for _, kind, arg in steps if kind == "ride")
     cursor, tries, fights = 0, {}, 0
     with tempfile.TemporaryDirectory() as tmp:
         folder = pathlib.Path(tmp)
@@ -308,7 +341,8 @@ def main():
             print(f"the naive plan wins level {level} at frame {end_frame}")
             return
         end = end_frame + 30
-        samples(level, events, end, end_frame, folder)
+        # Played afresh: the coins are read from this run's trace file.
+        list(play(level, events, end, end_frame, folder))
         coins = coins_at_win(folder / "trace.jsonl")
     out = ROOT / "tests" / "replays" / f"level-{level}.txt"
     out.write_text(f"# Wins level {level} from a fresh save with the first hero (made by scripts/make-replay.py"

@@ -210,6 +210,7 @@ TEST_F(RoadOfTheRunTest, ThePauseAndWinPanelsShowTheTally) {
                                                   .level = "1",
                                                   .seed = "1",
                                                   .traceEvery = 6,
+                                                  .traceOnly = {"/Canvas/WinPanel", "/GameManager"},
                                                   .extra = {"--no-sound"},
                                                   .eachTraced = [&](json&& dump) {
                                                     if (!IsActive(dump, "/Canvas/WinPanel")) return;
@@ -237,17 +238,18 @@ TEST_F(RoadOfTheRunTest, TheLastLevelIsBankedOnceAndTheEndingShowsTheRun) {
   std::string script = Shifted(count, 0, "ExitButton", last);
   script += std::to_string(last + 30) + " click EndingDoneButton\n";
   json won, ending;
-  const HeadlessResult run = RunHeadless(folder, {.script = script,
-                                                  .frames = last + 60,
-                                                  .level = std::to_string(count),
-                                                  .seed = "1",
-                                                  .traceEvery = 5,
-                                                  .extra = {"--no-sound"},
-                                                  .eachTraced = [&](json&& dump) {
-                                                    if (won.is_null() && IsActive(dump, "/Canvas/WinPanel")) won = dump;
-                                                    if (ending.is_null() && IsActive(dump, "/Canvas/EndingPanel"))
-                                                      ending = std::move(dump);
-                                                  }});
+  const HeadlessResult run =
+      RunHeadless(folder, {.script = script,
+                           .frames = last + 60,
+                           .level = std::to_string(count),
+                           .seed = "1",
+                           .traceEvery = 5,
+                           .traceOnly = {"/Canvas/WinPanel", "/Canvas/EndingPanel", "/GameManager"},
+                           .extra = {"--no-sound"},
+                           .eachTraced = [&](json&& dump) {
+                             if (won.is_null() && IsActive(dump, "/Canvas/WinPanel")) won = dump;
+                             if (ending.is_null() && IsActive(dump, "/Canvas/EndingPanel")) ending = std::move(dump);
+                           }});
   ASSERT_EQ(run.result.status, 0) << run.result.output;
   ASSERT_FALSE(won.is_null() || ending.is_null());
   const int coins = GameManagerOf(won)["coinCounter"];
