@@ -8,6 +8,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/data/StateDump.h"
 #include "platform/data/TileLayer.h"
+#include "platform/data/TilemapBuilder.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteAtlas.h"
@@ -18,7 +19,8 @@ namespace {
 
 using namespace platform;
 
-// The shipped content needs every type of the game and the baked art.
+// The shipped content needs every type of the game, the baked art and the tile layer
+// builders the game loads it with (the ground, and the drawn-only layers a secret's cover is).
 class ShippedContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -27,15 +29,17 @@ class ShippedContentTest : public ::testing::Test {
     ASSERT_EQ(atlas.Load(std::string(CAVEKEY_BUILD_DIR) + "/art/atlas.json"), std::vector<std::string>{});
     test.services().Set<SpriteAtlas>(&atlas);
     Physics::Install(test.scene());
+    loader.AddTileLayerBuilder(&groundBuilder);
+    loader.AddTileLayerBuilder(&tilemapBuilder);
   }
   SpriteAtlas atlas;
   TestScene test;
+  GroundBuilder groundBuilder;
+  TilemapBuilder tilemapBuilder;
+  SceneLoader loader{std::string(CAVEKEY_SOURCE_DIR) + "/content"};
 };
 
 TEST_F(ShippedContentTest, EveryLevelLoadsAndItsCratesRestOnItsGround) {
-  SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
-  GroundBuilder groundBuilder;
-  loader.AddTileLayerBuilder(&groundBuilder);
   ASSERT_EQ(loader.Load(test.scene()), std::vector<std::string>{});
 
   GameObject* levels = test.scene().FindByPath("/Levels");
@@ -69,9 +73,6 @@ TEST_F(ShippedContentTest, EveryLevelLoadsAndItsCratesRestOnItsGround) {
 }
 
 TEST_F(ShippedContentTest, ReloadRebuildsTheSameScene) {
-  SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
-  GroundBuilder groundBuilder;
-  loader.AddTileLayerBuilder(&groundBuilder);
   ASSERT_EQ(loader.Load(test.scene()), std::vector<std::string>{});
   const std::string first = StateDump::WriteObjects(test.scene()).dump();
   test.scene().FindByPath("/Levels/level-1")->SetActive(true);
