@@ -337,7 +337,10 @@ class Level:
                                for r in range(self.rows))
         text = json.dumps(level, indent=1).replace('"GROUND_DATA"', "[\n    " + rows + "\n   ]")
         out = pathlib.Path(out) if out else ROOT / "content" / "levels" / f"{self.stem}.tmj"
-        out.write_text(text + "\n")
+        # Through a file beside it and a rename: a game already running never reads half a map.
+        partial = out.with_name(out.name + ".partial")
+        partial.write_text(text + "\n")
+        partial.replace(out)
         coins = sum(o["type"] == "Coin" for o in self.objects)
         crates = sum(o["type"] == "Crate" for o in self.objects)
         shown = out.relative_to(ROOT) if out.is_relative_to(ROOT) else out

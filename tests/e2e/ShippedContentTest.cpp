@@ -7,6 +7,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/data/StateDump.h"
 #include "platform/data/TileLayer.h"
+#include "platform/data/TilemapBuilder.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteAtlas.h"
@@ -18,7 +19,8 @@ namespace {
 
 using namespace platform;
 
-// The shipped content needs every type of the game and the baked art.
+// The shipped content needs every type of the game, the baked art and the tile layer
+// builders the game loads it with (the ground, and the drawn-only layers a secret's cover is).
 class ShippedContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
