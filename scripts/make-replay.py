@@ -19,6 +19,11 @@ panel with a click on Next, and notes the coins the level had taken by then. A p
                        a climb onto a ledge the hero would walk under)
     x 74 wait 120      once the hero's x reaches 74, let go of Right for 120 frames (a
                        door rising, a blade to let pass)
+    x 96 back 40       once the hero's x reaches 96, turn to face left and stand so for 40
+                       frames, then go on right (a lever behind: the swing pulls it)
+
+A platform that goes up and down (a lift) is ridden the same way: the hero waits for it to
+come to the end at its own height, stands still on it and walks off at the other end.
 
 The x steps come in the order the hero reaches them.
 
@@ -34,6 +39,8 @@ import tempfile
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 BINARY = ROOT / "build" / "release" / "cavekey"
 SWING_EVERY = 12
+# A tap of Left this long turns the hero round and barely moves him.
+TURN_FRAMES = 4
 SEED = 1
 ACTIONS = {
     "jump": ["key space press"],
@@ -55,7 +62,8 @@ def script_text(events, swing_until):
 
 def play(level, events, frames, swing_until, folder):
     """Plays the level with these events; yields, every other frame, (frame, hero x, hero y,
-    win panel shown, failed panel shown, chest x, {level object name: x} but beaten enemies)."""
+    win panel shown, failed panel shown, chest x, {level object name: x} but beaten enemies,
+    {level object name: y})."""
     script = folder / "script.txt"
     script.write_text(script_text(events, swing_until))
     trace = folder / "trace.jsonl"
@@ -72,12 +80,13 @@ def play(level, events, frames, swing_until, folder):
     with trace.open() as lines:
         for line in lines:
             dump = json.loads(line)
-            x, y, won, failed, chest, placed = None, None, False, False, None, {}
+            x, y, won, failed, chest, placed, heights = None, None, False, False, None, {}, {}
             for o in dump["objects"]:
                 # A beaten enemy lies where it fell and holds up no one.
                 dead = any(c.get("isDead") for c in o["components"].values())
                 if o["path"].startswith(prefix) and not dead:
                     placed[o["path"][len(prefix):]] = o["position"][0]
+                    heights[o["path"][len(prefix):]] = o["position"][1]
                 # A moving platform carries the hero as its child.
                 if o["path"].endswith("/Hero") and "CharacterManager" in o["components"]:
                     x, y = o["position"][0], o["position"][1]
@@ -87,7 +96,7 @@ def play(level, events, frames, swing_until, folder):
                     won = o["active"]
                 elif o["path"] == "/Canvas/FailedPanel":
                     failed = o["active"]
-            yield dump["frame"], x, y, won, failed, chest, placed
+            yield dump["frame"], x, y, won, failed, chest, placed, heights
 
 
 def samples(level, events, frames, swing_until, folder):
@@ -96,7 +105,7 @@ def samples(level, events, frames, swing_until, folder):
 
 def first_problem(run, after):
     """The first death or stall after a frame: ("dead"|"stall"|"won", frame, index)."""
-    for i, (f, x, y, won, failed, chest, placed) in enumerate(run):
+    for i, (f, x, y, won, failed, chest, placed, _) in enumerate(run):
         if f <= after:
             continue
         if won:
@@ -131,6 +140,9 @@ def ride(level, events, run, reach, name, folder):
     if not xs:
         sys.exit(f"the level has no object named {name}")
     near, far = min(xs), max(xs)
+    # A lift: where it goes is its y, and the hero boards at the end at his own height.
+    lift = far - near < 0.1
+    axis = 7 if lift else 6
 
     def first(after, test, horizon=1200):
         previous = None
@@ -138,11 +150,29 @@ def ride(level, events, run, reach, name, folder):
         for r in run:
             if r[4]:
                 sys.exit(f"{name}: the hero died at frame {r[0]} (x {r[1]})")
-            if r[0] > after and name in r[6] and r[1] is not None and previous is not None and test(r, previous):
+            if r[0] > after and name in r[axis] and r[1] is not None and previous is not None and test(r, previous):
                 return r[0]
-            previous = r[6].get(name)
+            previous = r[axis].get(name)
         sys.exit(f"{name}: never came by after frame {after}")
 
+    if lift:
+        ys = [r[7][name] for r in run if name in r[7]]
+        low, high = min(ys), max(ys)
+        down = abs(run[reach][2] - high) < abs(run[reach][2] - low)
+        # Step on as it comes to the hero's end and turns; stand on its middle; step off
+        # where it turns at the other end.
+        if down:
+            board = first(stop + 4, lambda r, before: before < r[7][name] and r[7][name] >= high - 0.3)
+        else:
+            board = first(stop + 4, lambda r, before: before > r[7][name] and r[7][name] <= low + 0.3)
+        events.append((board, "key Right down"))
+        on = first(board, lambda r, before: r[1] >= r[6][name] - 0.2)
+        events.append((on, "key Right up"))
+        off = first(on, (lambda r, before: r[7][name] <= low + 0.05) if down else
+                    (lambda r, before: r[7][name] >= high - 0.05))
+        events.append((off, "key Right down"))
+        print(f"ride {name}: stop {stop}, board {board}, on {on}, off {off}")
+        return off
     # Set off while it comes in to the near end, so the hero steps on as it arrives.
     board = first(stop + 4, lambda r, before: before > r[6][name] and r[6][name] <= near + 0.3)
     events.append((board, "key Right down"))
@@ -167,7 +197,7 @@ def coins_at_win(trace):
 
 def read_plan(lines):
     """The fixed events ("FRAME ACTION") and the steps the hero's x sets off ("x X ride
-    PLATFORM", "x X jump", "x X wait FRAMES") of a plan."""
+    PLATFORM", "x X jump", "x X wait FRAMES", "x X back FRAMES") of a plan."""
     events, steps = [], []
     for number, line in enumerate(lines, 1):
         words = line.split("#")[0].split()
@@ -177,11 +207,11 @@ def read_plan(lines):
             steps.append((float(words[1]), "ride", words[3]))
         elif len(words) == 3 and words[0] == "x" and words[2] == "jump":
             steps.append((float(words[1]), "jump", None))
-        elif len(words) == 4 and words[0] == "x" and words[2] == "wait" and words[3].isdigit():
-            steps.append((float(words[1]), "wait", int(words[3])))
+        elif len(words) == 4 and words[0] == "x" and words[2] in ("wait", "back") and words[3].isdigit():
+            steps.append((float(words[1]), words[2], int(words[3])))
         elif words:
             sys.exit(f"plan line {number}: {line.strip()!r} is none of 'FRAME ACTION', 'x X ride PLATFORM',"
-                     " 'x X jump', 'x X wait FRAMES'")
+                     " 'x X jump', 'x X wait FRAMES', 'x X back FRAMES'")
     return events, steps
 
 
@@ -195,6 +225,11 @@ def take_step(level, events, run, reach, step, folder):
         events.append((frame, "key space press"))
         print(f"jump at frame {frame} (x {run[reach][1]:.2f})")
         return frame
+    if kind == "back":
+        events += [(frame, "key Right up"), (frame, "key Left down"), (frame + TURN_FRAMES, "key Left up"),
+                   (frame + arg, "key Right down")]
+        print(f"back at frame {frame} (x {run[reach][1]:.2f}) for {arg} frames")
+        return frame + arg
     events += [(frame, "key Right up"), (frame + arg, "key Right down")]
     print(f"wait at frame {frame} (x {run[reach][1]:.2f}) for {arg} frames")
     return frame + arg
