@@ -26,7 +26,6 @@ for column in (10, 22, 38, 50, 75, 88, 118, 141, 166, 188):
     level.stalactite(column, small=column % 2 == 0)
 level.coin_row(9.5, 13.5, 32.7)
 level.crate(17)
-level.enemy(22, 18, 25, "Enemy1")
 level.archer(28, "Archer4", zone=5.0)
 # Down the stair: a blade on the first ledge, an archer on the second, a blade on the third.
 level.coin_arc(29, 33, height=0.8, count=3)
