@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/data/PlatformTypes.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/data/TilemapBuilder.h"
 #include "platform/render/Font.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Utf8.h"
@@ -117,6 +118,9 @@ struct ShippedPanels : ::testing::Test {
     ASSERT_EQ(atlas.Load(std::string(CAVEKEY_BUILD_DIR) + "/art/atlas.json"), std::vector<std::string>{});
     ts.services().Set<platform::SpriteAtlas>(&atlas);
     platform::SceneLoader loader(CONTENT);
+    // The layers drawn in front of the ground (a secret's cover), as the game builds them.
+    platform::TilemapBuilder tilemapBuilder;
+    loader.AddTileLayerBuilder(&tilemapBuilder);
     ASSERT_EQ(loader.Load(ts.scene()), std::vector<std::string>{});
     // Every panel at once: the layout of one object does not depend on its siblings.
     platform::GameObject* canvas = ts.scene().FindByPath("/Canvas");

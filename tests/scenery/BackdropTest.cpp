@@ -9,6 +9,7 @@
 #include "platform/core/Validator.h"
 #include "platform/data/PlatformTypes.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/data/TilemapBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParallaxLayer.h"
 #include "platform/render/SpriteAtlas.h"
@@ -144,6 +145,9 @@ TEST(ShippedBackdropTest, EveryLookBuildsAndFillsTheView) {
   cavekey::testing::TestScene ts;
   ts.services().Set<platform::SpriteAtlas>(&atlas);
   platform::SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
+  // The layers drawn in front of the ground (a secret's cover), as the game builds them.
+  platform::TilemapBuilder tilemapBuilder;
+  loader.AddTileLayerBuilder(&tilemapBuilder);
   ASSERT_EQ(loader.Load(ts.scene()), std::vector<std::string>{});
   GameObject* camera = ts.scene().FindByPath("/Main Camera");
   GameObject* stage = ts.scene().FindByPath("/Main Camera/Backdrop");
