@@ -58,13 +58,13 @@ class CaveLevel(Level):
         """The bow pickup; once taken the hero shoots arrows instead of swinging the sword."""
         return self.point("BowPickup", column + 0.5, self.top(column) + lift, "BowPickup")
 
-    def lever_door(self, lever, door, name="LiftDoor"):
-        """A lever on the ground of its column and the lift door it raises, too tall to jump;
-        a sword blow or an arrow pulls the lever."""
+    def lever_door(self, lever, door, name="LiftDoor", lever_y=None):
+        """A lever on the ground of its column (or standing at lever_y) and the lift door it
+        raises, too tall to jump; a sword blow or an arrow pulls the lever."""
         ground = self.top(door)
         stop = self.marker(f"{name}Top", door + 0.5, ground + DOOR_CLEARANCE)
         door_id = self.box("LiftDoor", door, ground, 1, 4.5, name)
-        self.box("Lever", lever, self.top(lever), 1, 1, f"{name}Lever", properties=[
+        self.box("Lever", lever, self.top(lever) if lever_y is None else lever_y, 1, 1, f"{name}Lever", properties=[
             ref("assosicatedDoor", door_id), prop("yDoorPosition", f"{name}/Bottom"), ref("topYPosition", stop)])
         return door_id
 

@@ -21,6 +21,8 @@ panel with a click on Next, and notes the coins the level had taken by then. A p
                        door rising, a blade to let pass)
     x 160 back 40      once the hero's x reaches 160, hold Left for 40 frames, then Right
                        again (into a secret behind the hero, back to a side path)
+    x 96 turn 40       once the hero's x reaches 96, turn to face left and stand so for 40
+                       frames, then go on right (a lever behind: the swing pulls it)
     x 30.5 lift Lift1  once the hero's x reaches 30.5, wait there for the vertical
                        platform Lift1 to come down, step on, ride it to its top and walk
                        off it to the right
@@ -41,6 +43,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 # The release build's game, or the one CAVEKEY_BINARY names (a test run of another build).
 BINARY = pathlib.Path(os.environ.get("CAVEKEY_BINARY", ROOT / "build" / "release" / "cavekey"))
 SWING_EVERY = 12
+# A tap of Left this long turns the hero round and barely moves him.
+TURN_FRAMES = 4
 SEED = 1
 ACTIONS = {
     "jump": ["key space press"],
@@ -190,10 +194,31 @@ def ride(level, events, run, reach, name, folder):
     if not xs:
         sys.exit(f"the level has no object named {name}")
     near, far = min(xs), max(xs)
+    # A lift: where it goes is its y, and the hero boards at the end at his own height.
+    lift = far - near < 0.1
+    axis = 7 if lift else 6
 
     def first(after, test):
         return first_sample(level, events, name, after, test, 6, 1200, folder)
 
+    if lift:
+        ys = [r[7][name] for r in run if name in r[7]]
+        low, high = min(ys), max(ys)
+        down = abs(run[reach][2] - high) < abs(run[reach][2] - low)
+        # Step on as it comes to the hero's end and turns; stand on its middle; step off
+        # where it turns at the other end.
+        if down:
+            board = first(stop + 4, lambda r, before: before < r[7][name] and r[7][name] >= high - 0.3)
+        else:
+            board = first(stop + 4, lambda r, before: before > r[7][name] and r[7][name] <= low + 0.3)
+        events.append((board, "key Right down"))
+        on = first(board, lambda r, before: r[1] >= r[6][name] - 0.2)
+        events.append((on, "key Right up"))
+        off = first(on, (lambda r, before: r[7][name] <= low + 0.05) if down else
+                    (lambda r, before: r[7][name] >= high - 0.05))
+        events.append((off, "key Right down"))
+        print(f"ride {name}: stop {stop}, board {board}, on {on}, off {off}")
+        return off
     # Set off while it comes in to the near end, so the hero steps on as it arrives.
     board = first(stop + 4, lambda r, before: before > r[6][name] and r[6][name] <= near + 0.3)
     events.append((board, "key Right down"))
@@ -243,7 +268,8 @@ def coins_at_win(trace):
 
 def read_plan(lines):
     """The fixed events ("FRAME ACTION") and the steps the hero's x sets off ("x X ride
-    PLATFORM", "x X lift PLATFORM", "x X jump", "x X wait FRAMES", "x X back FRAMES") of a plan."""
+    PLATFORM", "x X lift PLATFORM", "x X jump", "x X wait FRAMES", "x X back FRAMES", "x X turn FRAMES")
+    of a plan."""
     events, steps = [], []
     for number, line in enumerate(lines, 1):
         words = line.split("#")[0].split()
@@ -255,11 +281,11 @@ def read_plan(lines):
             steps.append((float(words[1]), "jump", None))
         elif len(words) == 4 and words[0] == "x" and words[2] == "lift":
             steps.append((float(words[1]), "lift", words[3]))
-        elif len(words) == 4 and words[0] == "x" and words[2] in ("wait", "back") and words[3].isdigit():
+        elif len(words) == 4 and words[0] == "x" and words[2] in ("wait", "back", "turn") and words[3].isdigit():
             steps.append((float(words[1]), words[2], int(words[3])))
         elif words:
             sys.exit(f"plan line {number}: {line.strip()!r} is none of 'FRAME ACTION', 'x X ride PLATFORM',"
-                     " 'x X lift PLATFORM', 'x X jump', 'x X wait FRAMES', 'x X back FRAMES'")
+                     " 'x X lift PLATFORM', 'x X jump', 'x X wait FRAMES', 'x X back FRAMES', 'x X turn FRAMES'")
     return events, steps
 
 
@@ -275,10 +301,12 @@ def take_step(level, events, run, reach, step, folder):
         events.append((frame, "key space press"))
         print(f"jump at frame {frame} (x {run[reach][1]:.2f})")
         return frame
-    if kind == "back":
-        events += [(frame, "key Right up"), (frame, "key Left down"), (frame + arg, "key Left up"),
+    if kind in ("back", "turn"):
+        # Back walks left the whole time; turn taps Left to face round and stands.
+        let_go = frame + (arg if kind == "back" else TURN_FRAMES)
+        events += [(frame, "key Right up"), (frame, "key Left down"), (let_go, "key Left up"),
                    (frame + arg, "key Right down")]
-        print(f"back at frame {frame} (x {run[reach][1]:.2f}) for {arg} frames")
+        print(f"{kind} at frame {frame} (x {run[reach][1]:.2f}) for {arg} frames")
         return frame + arg
     events += [(frame, "key Right up"), (frame + arg, "key Right down")]
     print(f"wait at frame {frame} (x {run[reach][1]:.2f}) for {arg} frames")

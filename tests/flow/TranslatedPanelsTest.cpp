@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/data/PlatformTypes.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/data/TilemapBuilder.h"
 #include "platform/render/Font.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Utf8.h"

@@ -9,6 +9,7 @@
 #include "platform/core/Validator.h"
 #include "platform/data/PlatformTypes.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/data/TilemapBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParallaxLayer.h"
 #include "platform/render/SpriteAtlas.h"
