@@ -86,6 +86,17 @@ class CaveLevel(Level):
         return self.point("Stalactite", column + 0.5, self.low(column) - ROOT_DEPTH, "Stalactite",
                           properties=properties)
 
+    def stash_ledge(self, take_off, first, last, stash=4, name="Stash"):
+        """Pays a side ledge over columns first..last (placed with platform()): coins along
+        its jump from take_off and along it, and its last `stash` columns hidden in rock
+        (a secret: coins and a health pickup). Leave three rows open over the ledge."""
+        top = self.top(first)
+        self.coin_arc(take_off, first, height=1.0, count=2)
+        self.coin_row(first + 1.5, last - stash - 0.5, top + 0.7)
+        self.secret(last - stash + 1, last, top, top + 3, name)
+        self.coin_row(last - stash + 1.5, last - 0.5, top + 0.7)
+        self.health(last)
+
     def backdrop(self):
         """The look, placed in the open air over the start (the map's corner is rock)."""
         if self.look:

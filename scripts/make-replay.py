@@ -19,6 +19,8 @@ panel with a click on Next, and notes the coins the level had taken by then. A p
                        a climb onto a ledge the hero would walk under)
     x 74 wait 120      once the hero's x reaches 74, let go of Right for 120 frames (a
                        door rising, a blade to let pass)
+    x 90 back 20       once the hero's x reaches 90, turn and hold Left for 20 frames,
+                       then Right again (a lever behind the hero)
 
 The x steps come in the order the hero reaches them.
 
@@ -167,7 +169,7 @@ def coins_at_win(trace):
 
 def read_plan(lines):
     """The fixed events ("FRAME ACTION") and the steps the hero's x sets off ("x X ride
-    PLATFORM", "x X jump", "x X wait FRAMES") of a plan."""
+    PLATFORM", "x X jump", "x X wait FRAMES", "x X back FRAMES") of a plan."""
     events, steps = [], []
     for number, line in enumerate(lines, 1):
         words = line.split("#")[0].split()
@@ -177,11 +179,11 @@ def read_plan(lines):
             steps.append((float(words[1]), "ride", words[3]))
         elif len(words) == 3 and words[0] == "x" and words[2] == "jump":
             steps.append((float(words[1]), "jump", None))
-        elif len(words) == 4 and words[0] == "x" and words[2] == "wait" and words[3].isdigit():
-            steps.append((float(words[1]), "wait", int(words[3])))
+        elif len(words) == 4 and words[0] == "x" and words[2] in ("wait", "back") and words[3].isdigit():
+            steps.append((float(words[1]), words[2], int(words[3])))
         elif words:
             sys.exit(f"plan line {number}: {line.strip()!r} is none of 'FRAME ACTION', 'x X ride PLATFORM',"
-                     " 'x X jump', 'x X wait FRAMES'")
+                     " 'x X jump', 'x X wait FRAMES', 'x X back FRAMES'")
     return events, steps
 
 
@@ -195,6 +197,10 @@ def take_step(level, events, run, reach, step, folder):
         events.append((frame, "key space press"))
         print(f"jump at frame {frame} (x {run[reach][1]:.2f})")
         return frame
+    if kind == "back":
+        events += [(frame, verb) for verb in ACTIONS["back"]] + [(frame + arg, verb) for verb in ACTIONS["go"]]
+        print(f"back at frame {frame} (x {run[reach][1]:.2f}) for {arg} frames")
+        return frame + arg
     events += [(frame, "key Right up"), (frame + arg, "key Right down")]
     print(f"wait at frame {frame} (x {run[reach][1]:.2f}) for {arg} frames")
     return frame + arg
