@@ -55,6 +55,14 @@ def script_text(events, swing_until):
     return "".join(f"{frame} {verb}\n" for frame, verb in lines)
 
 
+def traced_names(level):
+    """The beginnings of the names of the level's objects the search reads: its enemies, its
+    chest and its moving platforms (a long level's whole trace is most of a recording's time)."""
+    layers = json.loads((ROOT / "content" / "levels" / f"level-{level}.tmj").read_text())["layers"]
+    platforms = {o["name"] for layer in layers for o in layer.get("objects", []) if o["type"] == "MovingPlatform"}
+    return ["Enemy", "Chest"] + sorted(platforms)
+
+
 def play(level, events, frames, swing_until, folder):
     """Plays the level with these events; yields, every other frame, (frame, hero x, hero y,
     win panel shown, failed panel shown, chest x, {level object name: x} but beaten enemies)."""
@@ -64,9 +72,10 @@ def play(level, events, frames, swing_until, folder):
     save = folder / "save"
     subprocess.run(["rm", "-rf", str(save)], check=True)
     prefix = f"/Levels/level-{level}/"
-    # Only what the search reads: the level (the hero rides its platforms), the hero (under
-    # /Heroes, or at the root once off a platform), the panels.
-    only = [prefix, "/Hero", "/Canvas/WinPanel", "/Canvas/FailedPanel", "/GameManager"]
+    # Only what the search reads: the level's enemies, chest and platforms (the hero rides
+    # them), the hero (under /Heroes, or at the root once off a platform), the panels.
+    only = [prefix + name for name in traced_names(level)] + ["/Hero", "/Canvas/WinPanel", "/Canvas/FailedPanel",
+                                                              "/GameManager"]
     subprocess.run([str(BINARY), "--headless", "--level", str(level), "--frames", str(frames), "--script",
                     str(script), "--save-dir", str(save), "--seed", str(SEED), "--no-sound", "--trace", str(trace),
                     "--trace-every", "2", "--log", str(folder / "log.txt")] +
