@@ -257,6 +257,33 @@ class Level:
         return self.box("Secret", first, bottom, last - first + 1, top - bottom, name,
                         properties=[prop("cover", layer)])
 
+    # --- scenery: drawn behind the tiles, no collider, nothing random, so it never
+    # changes how a level plays or what a replay records ---
+    def scenery(self, kind, column, properties=()):
+        """A prop standing on the ground (or a ledge) of a column, its foot in the grass."""
+        return self.point(kind, column + 0.5, self.top(column), kind, properties=properties)
+
+    def tree(self, column, bare=False):
+        """A broad oak, 2 tiles wide and 2.5 high; bare=True: the dusk road's leafless tree."""
+        return self.scenery("Tree", column, [prop("sprite", "tree_bare")] if bare else ())
+
+    def bush(self, column):
+        return self.scenery("Bush", column)
+
+    def flowers(self, column):
+        return self.scenery("Flowers", column)
+
+    def fence(self, column):
+        """A stretch of fence 2 tiles wide, centred on the column."""
+        return self.scenery("Fence", column)
+
+    def lantern(self, column):
+        """A lantern post with a warm, breathing light, 2 tiles high."""
+        return self.scenery("Lantern", column)
+
+    def signpost(self, column):
+        return self.scenery("Signpost", column)
+
     def kill_zones(self):
         """A kill zone at the bottom of every pit, so a fall fails the level."""
         for first, last in self.pits():

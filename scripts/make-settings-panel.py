@@ -2,7 +2,8 @@
 """Writes content/prefabs/ui/SettingsPanel.json, the settings panel the Canvas places.
 
 Rows of the box, top to bottom: the two volumes (-, slider, +, value), full screen and
-touch controls (a switch each), the four rebindable keys, a message line, then
+touch controls (a switch each, side by side), the language (<, its name, >), the four
+rebindable keys, a message line, then
 "Default keys" and "Done". Under the title, the about line (the version, set by the
 controller); under the keys, the gamepad's jump and attack buttons. Buttons call SettingsPanelController on /Canvas.
 Run it again after changing the layout here; the JSON is its output.
@@ -90,20 +91,28 @@ def volume_row(prefix, title, y, value):
     ]
 
 
-def switch_row(name, title, operation, y):
-    return [label(name + "Label", title, [-380, y], [360, 90]),
-            button(name + "Switch", operation, [80, y], [300, 96], caption="Off")]
+def switch_pair(name, title, operation, x, y):
+    return [label(name + "Label", title, [x - 170, y], [400, 90], font=40),
+            button(name + "Switch", operation, [x + 200, y], [260, 96], caption="Off", font=40)]
+
+
+def language_row(y):
+    # The language's own name between a step back and a step on.
+    return [label("LanguageLabel", "Language", [-380, y], [360, 90]),
+            button("LanguageDown", "ClickOnLanguageDown", [-140, y], [100, 90], caption="<", font=56),
+            label("LanguageValue", "", [80, y], [300, 90], align=1),
+            button("LanguageUp", "ClickOnLanguageUp", [300, y], [100, 90], caption=">", font=56)]
 
 
 def key_pair(action, title, x, y):
-    return [label("Key%dLabel" % action, title, [x - 140, y], [240, 90], font=40),
-            button("Key%dButton" % action, "ClickOnRebind", [x + 130, y], [260, 96], caption="?", argument=action,
+    return [label("Key%dLabel" % action, title, [x - 170, y], [400, 90], font=40),
+            button("Key%dButton" % action, "ClickOnRebind", [x + 200, y], [260, 96], caption="?", argument=action,
                    font=40)]
 
 
 def pad_pair(pad_action, title, x, y):
-    return [label("Pad%dLabel" % pad_action, title, [x - 140, y], [240, 90], font=40),
-            button("Pad%dButton" % pad_action, "ClickOnRebindPad", [x + 130, y], [260, 96], caption="?",
+    return [label("Pad%dLabel" % pad_action, title, [x - 170, y], [400, 90], font=40),
+            button("Pad%dButton" % pad_action, "ClickOnRebindPad", [x + 200, y], [260, 96], caption="?",
                    argument=pad_action, font=40)]
 
 
@@ -113,15 +122,16 @@ def panel():
                     label("About", "", [0, -135], [1000, 40], font=28, align=1)]
     box_children += volume_row("Music", "Music", -210, 70)
     box_children += volume_row("Effects", "Effects", -305, 80)
-    box_children += switch_row("Fullscreen", "Full screen", "ClickOnFullscreen", -400)
-    box_children += switch_row("Touch", "Touch controls", "ClickOnTouchControls", -495)
-    box_children += key_pair(0, "Move left", -300, -600)
-    box_children += key_pair(1, "Move right", 280, -600)
-    box_children += key_pair(2, "Jump", -300, -695)
-    box_children += key_pair(3, "Attack", 280, -695)
-    box_children += pad_pair(0, "Pad jump", -300, -790)
-    box_children += pad_pair(1, "Pad attack", 280, -790)
-    box_children.append(label("Message", "", [0, -875], [1060, 70], font=38, align=1))
+    box_children += switch_pair("Fullscreen", "Full screen", "ClickOnFullscreen", -360, -400)
+    box_children += switch_pair("Touch", "Touch controls", "ClickOnTouchControls", 380, -400)
+    box_children += language_row(-495)
+    box_children += key_pair(0, "Move left", -360, -600)
+    box_children += key_pair(1, "Move right", 380, -600)
+    box_children += key_pair(2, "Jump", -360, -695)
+    box_children += key_pair(3, "Attack", 380, -695)
+    box_children += pad_pair(0, "Pad jump", -360, -790)
+    box_children += pad_pair(1, "Pad attack", 380, -790)
+    box_children.append(label("Message", "", [0, -875], [1400, 70], font=38, align=1))
     box_children.append(button("DefaultKeysButton", "ClickOnDefaultKeys", [-230, -960], [420, 110],
                                caption="Default keys", icon="icon_restart"))
     box_children.append(button("DoneButton", "ClickOnSettingsBack", [230, -960], [420, 110], caption="Done",
@@ -131,7 +141,7 @@ def panel():
         "active": False,
         "components": [fill_rect(), {"type": "UiPanel", "color": [0.03, 0.03, 0.06, 0.6], "raycastTarget": True}],
         "children": [{"name": "Box",
-                      "components": [rect([0, 0], [1180, 1060], MIDDLE),
+                      "components": [rect([0, 0], [1560, 1060], MIDDLE),
                                      {"type": "UiPanel", "sprite": "ui_panel", "raycastTarget": True,
                                       "borderScale": 0.75}],
                       "children": box_children}],

@@ -6,6 +6,7 @@
 
 #include "app/GameTypes.h"
 #include "flow/GameVersion.h"
+#include "flow/LanguageChoice.h"
 #include "flow/PlayerOptions.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/audio/Audio.h"
@@ -15,6 +16,7 @@
 #include "platform/data/TilemapBuilder.h"
 #include "platform/input/Platform.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/SystemLocales.h"
 
 namespace cavekey {
 
@@ -90,12 +92,25 @@ void Runtime::LoadSounds() {
   services_.Set<platform::Audio>(audio_.get());
 }
 
+void Runtime::LoadTranslations() {
+  for (const std::string& fault : translations_.Load(paths_.content / "locale")) {
+    log_->Warn("Language: " + fault);
+    bakedFaults_.push_back("Language: " + fault);
+  }
+  services_.Set<platform::Translations>(&translations_);
+}
+
 void Runtime::ApplyPlayerOptions() {
   // The player's stored choices, before anything plays; --touch wins over the stored one.
   game::PlayerOptions::ApplyVolumes(*settings_, audio_.get());
   input_.SetBindings(game::PlayerOptions::Bindings(*settings_));
   const auto touch = game::PlayerOptions::StoredFlag(*settings_, game::PlayerOptions::TOUCH_CONTROLS_PREF);
   if (!options_.touch && touch) platform::Platform::SetTouchControls(*touch);
+  // A window reads the system's language; a headless run, which replays and tests,
+  // shows English unless the save chose otherwise, whatever machine it runs on.
+  const auto system = options_.mode == RunMode::WINDOW ? platform::SystemLocales() : std::vector<std::string>{};
+  translations_.Use(game::LanguageChoice::Resolve(*settings_, translations_, system));
+  log_->Write("Language: " + translations_.Current());
 }
 
 platform::Settings& Runtime::OpenSettings() {
@@ -127,6 +142,7 @@ std::vector<std::string> Runtime::Boot(bool checkOnly) {
   platform::Platform::SetCurrent(options_.touch || options_.touchDevice ? platform::RuntimePlatform::ANDROID
                                                                         : platform::RuntimePlatform::OTHER);
   LoadSounds();
+  LoadTranslations();
   if (!checkOnly) ApplyPlayerOptions();
   if (options_.level > 0) {
     launchLevel_.index = options_.level - 1;

@@ -15,6 +15,7 @@
 #include "platform/render/HeldPicture.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/ui/Translations.h"
 
 namespace platform {
 class AdsSdk;
@@ -58,11 +59,13 @@ class Runtime {
   platform::Font* font() { return font_.get(); }
   platform::Screen& screen() { return screen_; }
   platform::HeldPicture& heldPicture() { return heldPicture_; }
+  platform::Translations& translations() { return translations_; }
   platform::Audio& audio() { return *audio_; }
   float frameSeconds() const { return static_cast<float>(1.0 / options_.fps); }
 
  private:
   void LoadSounds();
+  void LoadTranslations();
   void ApplyPlayerOptions();
 
   Options options_;
@@ -82,6 +85,7 @@ class Runtime {
   std::unique_ptr<platform::Font> font_;
   platform::Screen screen_;
   platform::HeldPicture heldPicture_;
+  platform::Translations translations_;
   std::unique_ptr<platform::AdsSdk> ads_;
   platform::SoundBank sounds_;
   std::unique_ptr<platform::Audio> audio_;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "flow/GameVersion.h"
+#include "flow/LanguageChoice.h"
 #include "flow/PadOptions.h"
 #include "flow/PlayerOptions.h"
 #include "platform/audio/Audio.h"
@@ -17,6 +18,7 @@
 #include "platform/render/Display.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/Translations.h"
 
 namespace game {
 namespace {
@@ -46,6 +48,7 @@ void SettingsPanelController::Describe(platform::TypeBuilder<SettingsPanelContro
   t.Field("effectsText", &C::effectsText);
   t.Field("fullscreenText", &C::fullscreenText);
   t.Field("touchText", &C::touchText);
+  t.OptionalField("languageText", &C::languageText);
   t.Field("keyTexts", &C::keyTexts);
   t.Field("padTexts", &C::padTexts);
   t.Field("messageText", &C::messageText);
@@ -63,6 +66,8 @@ void SettingsPanelController::Describe(platform::TypeBuilder<SettingsPanelContro
   t.Operation("ClickOnEffectsUp", &C::ClickOnEffectsUp);
   t.Operation("ClickOnFullscreen", &C::ClickOnFullscreen);
   t.Operation("ClickOnTouchControls", &C::ClickOnTouchControls);
+  t.Operation("ClickOnLanguageDown", &C::ClickOnLanguageDown);
+  t.Operation("ClickOnLanguageUp", &C::ClickOnLanguageUp);
   t.Operation("ClickOnRebind", &C::ClickOnRebind);
   t.Operation("ClickOnRebindPad", &C::ClickOnRebindPad);
   t.Operation("ClickOnDefaultKeys", &C::ClickOnDefaultKeys);
@@ -183,6 +188,14 @@ void SettingsPanelController::ClickOnTouchControls() {
   Refresh();
 }
 
+void SettingsPanelController::StepLanguage(int direction) {
+  StopListening();
+  if (auto* translations = scene().services().Get<platform::Translations>()) {
+    LanguageChoice::Step(scene().settings(), *translations, direction);
+  }
+  Refresh();
+}
+
 // --- Keys --------------------------------------------------------------------------------
 
 void SettingsPanelController::ClickOnRebind(int action) {
@@ -291,6 +304,9 @@ void SettingsPanelController::Refresh() {
   if (platform::Slider* slider = effectsSlider.Get()) slider->SetValue(static_cast<float>(effects));
   Write(fullscreenText, OnOff(FullscreenShown()));
   Write(touchText, OnOff(TouchShown()));
+  if (const auto* translations = scene().services().Get<platform::Translations>()) {
+    Write(languageText, translations->NameOf(translations->Current()));
+  }
   for (size_t i = 0; i < keyTexts.size() && i < PlayerOptions::ACTION_COUNT; ++i) {
     const bool waiting = listening_ == static_cast<int>(i);
     Write(keyTexts[i], waiting ? "..." : PlayerOptions::KeyName(PlayerOptions::Key(s, static_cast<int>(i))));

@@ -20,7 +20,7 @@ namespace game {
 
 // The settings panel, opened from the start panel and the pause panel: music and
 // effects volume (a slider to drag, or − and + buttons for keys, pads and taps), full
-// screen, touch controls, and the main key of each action. Rebinding waits for the
+// screen, touch controls, the language, and the main key of each action. Rebinding waits for the
 // next key: Escape cancels, a key another action has or the menus need is refused with
 // the reason, and "Default keys" puts them all back. The gamepad's jump and attack buttons
 // are chosen the same way (Start or Back cancels). Every change is stored at once.
@@ -35,6 +35,8 @@ class SettingsPanelController : public platform::Behaviour {
   platform::Ref<platform::TextLabel> effectsText;
   platform::Ref<platform::TextLabel> fullscreenText;
   platform::Ref<platform::TextLabel> touchText;
+  // The language in use, by its own name.
+  platform::Ref<platform::TextLabel> languageText;
   // One per action, in the order of PlayerOptions::Action.
   std::vector<platform::Ref<platform::TextLabel>> keyTexts;
   // One per gamepad action, in the order of PadOptions::PadAction.
@@ -55,6 +57,8 @@ class SettingsPanelController : public platform::Behaviour {
   void ClickOnEffectsUp() { StepVolume(false, 1); }
   void ClickOnFullscreen();
   void ClickOnTouchControls();
+  void ClickOnLanguageDown() { StepLanguage(-1); }
+  void ClickOnLanguageUp() { StepLanguage(1); }
   void ClickOnRebind(int action);
   void ClickOnRebindPad(int padAction);
   void ClickOnDefaultKeys();
@@ -65,6 +69,7 @@ class SettingsPanelController : public platform::Behaviour {
 
  private:
   void StepVolume(bool music, int direction);
+  void StepLanguage(int direction);
   void SetVolumes(int music, int effects);
   void ReadSliders();
   void TakeKey();

@@ -12,10 +12,12 @@ using nlohmann::json;
 // The replays were recorded with this seed (crates spill their coins by it).
 constexpr const char* SEED = "1";
 
-Played Play(const fs::path& folder, int level, const std::string& script, int frames, int traceEvery) {
+Played Play(const fs::path& folder, int level, const std::string& script, int frames, int traceEvery,
+            const fs::path& content) {
   HeadlessResult run = RunHeadless(folder, {.script = script,
                                             .frames = frames,
                                             .level = std::to_string(level),
+                                            .content = content,
                                             .seed = SEED,
                                             .traceEvery = traceEvery,
                                             .extra = {"--no-sound"}});

@@ -18,8 +18,10 @@ struct Played {
 };
 
 // Plays the shipped game from level `level` (from 1) with a fresh save in `folder`, on the
-// seed the replays were recorded with, tracing every `traceEvery` frames.
-Played Play(const std::filesystem::path& folder, int level, const std::string& script, int frames, int traceEvery);
+// seed the replays were recorded with, tracing every `traceEvery` frames; `content`, when
+// set, plays that content folder instead.
+Played Play(const std::filesystem::path& folder, int level, const std::string& script, int frames, int traceEvery,
+            const std::filesystem::path& content = {});
 
 // The number of levels the game plays: the game flow controller's list.
 int ShippedLevelCount();

@@ -4,8 +4,10 @@
 // win banks its coins once and leads through the ending back to the start panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -137,6 +139,40 @@ TEST_F(RoadOfTheRunTest, TheMapWorksWithTheKeysAlone) {
   EXPECT_EQ(Text(run.state, "/Canvas/LoadingPanel/Best"), "Best:   Coins 20 / 58   Time 1:05.3");
 }
 
+// The arrows scroll the strip away from the node that holds the focus (it no longer pulls
+// the strip back), and the first band of each world carries the world's title, in play
+// order from the hills.
+TEST_F(RoadOfTheRunTest, TheArrowsScrollTheMapAndItsWorldsAreNamed) {
+  const HeadlessResult run =
+      Run("10 click LevelsButton\n20 click ScrollRightButton\n30 click ScrollRightButton\n", 40, {}, 5);
+  const auto scroll = [](const json& dump) {
+    return (*FindObject(dump, "/Canvas/LevelMapPanel"))["components"]["LevelMapController"]["scroll"].get<double>();
+  };
+  const auto at = [&](int frame) -> const json& {
+    for (const json& dump : run.trace) {
+      if (dump["frame"] == frame) return dump;
+    }
+    ADD_FAILURE() << "no trace of frame " << frame;
+    return run.state;
+  };
+  const double opened = scroll(at(15)), once = scroll(at(25)), twice = scroll(run.state);
+  EXPECT_LT(once, opened - 500) << "frame 25";
+  EXPECT_LT(twice, once - 500);
+  std::vector<std::string> titles;
+  for (const json& o : run.state["objects"]) {
+    const std::string path = o["path"];
+    if (path.rfind("/Canvas/LevelMapPanel/Strip/", 0) == 0 && path.size() > 6 &&
+        path.compare(path.size() - 6, 6, "/World") == 0 && o.value("active", false)) {
+      titles.push_back(o["components"]["TextLabel"]["text"]);
+    }
+  }
+  ASSERT_GE(titles.size(), 2u);
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "World 1 \u00b7 The day hills"), titles.end());
+  const auto caves = std::find_if(titles.begin(), titles.end(),
+                                  [](const std::string& t) { return t.find("The caves") != std::string::npos; });
+  EXPECT_NE(caves, titles.end()) << "the last level is in the caves";
+}
+
 // A locked node takes no press, by pointer or by name: the map stays and nothing is stored.
 TEST_F(RoadOfTheRunTest, ALockedLevelCannotBeChosen) {
   const HeadlessResult run =
@@ -215,11 +251,17 @@ TEST_F(RoadOfTheRunTest, TheLastLevelIsBankedOnceAndTheEndingShowsTheRun) {
 
   ASSERT_TRUE(IsActive(ending, "/Canvas/EndingPanel"));
   EXPECT_FALSE(IsActive(ending, "/Canvas/WinPanel"));
-  EXPECT_EQ(Text(ending, "/Canvas/EndingPanel/Box/Names"),
-            "Coins banked\nEnemies defeated\nBest times added up\nLevels won");
+  // Secrets are a line once the levels played hold any.
+  const std::string names = Text(ending, "/Canvas/EndingPanel/Box/Names");
+  EXPECT_TRUE(std::regex_match(
+      names, std::regex("Coins banked\nEnemies defeated\n(Secrets found\n)?Best times added up\nLevels won")))
+      << names;
   const std::string totals = Text(ending, "/Canvas/EndingPanel/Box/Values");
   EXPECT_EQ(totals.substr(0, totals.find('\n')), std::to_string(coins)) << totals;
   EXPECT_NE(totals.find("\n1 / " + std::to_string(count)), std::string::npos) << totals;
+  // Straight to the last level: the ending doesn't claim every key.
+  EXPECT_EQ(Text(ending, "/Canvas/EndingPanel/Box/Subtitle"),
+            std::to_string(count - 1) + " levels still keep their keys.");
 
   EXPECT_EQ(GameManagerOf(run.state)["gameState"], STARTING) << "the ending leads back to the start panel";
   EXPECT_TRUE(IsActive(run.state, "/Canvas/StartPanel"));

@@ -1,9 +1,12 @@
 #include "platform/ui/TextLabel.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/Validator.h"
+#include "platform/render/Font.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/ui/Translations.h"
 
 namespace platform {
 
@@ -22,14 +25,38 @@ void TextLabel::Describe(TypeBuilder<TextLabel>& t) {
   t.Field("outlineWidth", &TextLabel::outlineWidth);
 }
 
+const std::string& TextLabel::Shown(const Translations* translations) const {
+  return translations ? translations->Translate(text) : text;
+}
+
+bool TextLabel::Fits(const Font& font, const std::string& shown, float pixelSize, const RectF& box) const {
+  const TextExtent extent = font.Measure(shown, pixelSize, wrap ? box.w : 0.0f);
+  // One line may stand taller than its box (a big figure in a small strip); lines that
+  // run past its bottom would run into what is under it.
+  return extent.width <= box.w + 1 && (extent.lines <= 1 || extent.height <= box.h * 1.1f + 1);
+}
+
+float TextLabel::FittedPixelSize(const Font& font, const std::string& shown, float pixelSize,
+                                 const RectF& box) const {
+  if (fitted_.text == shown && fitted_.asked == pixelSize && fitted_.w == box.w && fitted_.h == box.h) {
+    return fitted_.size;
+  }
+  float size = pixelSize;
+  const float smallest = pixelSize * MIN_FIT;
+  while (size > smallest && !Fits(font, shown, size, box)) size = std::max(smallest, size * 0.92f);
+  fitted_ = {shown, pixelSize, box.w, box.h, size};
+  return size;
+}
+
 void TextLabel::Draw(const UiDrawContext& ctx, const RectF& pixels) const {
   if (!ctx.font || text.empty() || !(color.a > 0)) return;
-  const float pixelSize = fontSize * ctx.scale;
+  const std::string& shown = Shown(ctx.translations);
+  const float pixelSize = FittedPixelSize(*ctx.font, shown, fontSize * ctx.scale, pixels);
   if (!(pixelSize >= 1)) return;
   const TextAlignment alignment{horizontalAlignment, verticalAlignment};
   auto drawAt = [&](float dx, float dy, Color c) {
     const RectF box{pixels.x + dx, pixels.y + dy, pixels.w, pixels.h};
-    ctx.device.DrawText(*ctx.font, pixelSize, text, box, alignment, c, wrap);
+    ctx.device.DrawText(*ctx.font, pixelSize, shown, box, alignment, c, wrap);
   };
   // Canvas y is up, window y is down.
   if (shadow) drawAt(shadowOffset.x * ctx.scale, -shadowOffset.y * ctx.scale, shadowColor);

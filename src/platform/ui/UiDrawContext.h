@@ -5,6 +5,7 @@ namespace platform {
 class Font;
 class RenderDevice;
 class SpriteAtlas;
+class Translations;
 
 // What a control needs to draw itself this frame.
 struct UiDrawContext {
@@ -13,6 +14,8 @@ struct UiDrawContext {
   Font* font = nullptr;
   // Window pixels per canvas unit.
   float scale = 1;
+  // The language labels are shown in; null shows them as written.
+  const Translations* translations = nullptr;
 };
 
 }  // namespace platform

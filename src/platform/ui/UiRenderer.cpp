@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/Translations.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiLayout.h"
 
@@ -40,13 +41,14 @@ void DrawJoystick(const UiDrawContext& ctx, const Canvas& canvas, OnScreenJoysti
 void UiRenderer::Draw(const Scene& scene, RenderDevice& device) const {
   const SpriteAtlas* atlas = atlas_ ? atlas_ : scene.services().Get<SpriteAtlas>();
   Font* font = font_ ? font_ : scene.services().Get<Font>();
+  const Translations* translations = scene.services().Get<Translations>();
   if (atlas) device.UseAtlas(*atlas);
   const SizeI screen = device.ScreenSize();
   const auto elements =
       UiLayout::Collect(scene, Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)});
 
   for (const UiElement& e : elements) {
-    const UiDrawContext ctx{device, atlas, font, e.canvas->scale()};
+    const UiDrawContext ctx{device, atlas, font, e.canvas->scale(), translations};
     const GameObject& object = *e.object;
     if (auto* joystick = object.GetComponent<OnScreenJoystick>(); joystick && joystick->enabled()) {
       DrawJoystick(ctx, *e.canvas, *joystick, e.rect.centre());
