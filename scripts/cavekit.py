@@ -68,6 +68,13 @@ class CaveLevel(Level):
             ref("assosicatedDoor", door_id), prop("yDoorPosition", f"{name}/Bottom"), ref("topYPosition", stop)])
         return door_id
 
+    def lever_behind(self, lever, door, name):
+        """A lever door in a pit room whose lever stands under the edge the hero drops in
+        from, behind the hero (a torch lights it); arrows shot ahead never reach it."""
+        door_id = self.lever_door(lever=lever, door=door, name=name)
+        self.torch(lever + 1.5, self.top(lever + 1) + 2.6)
+        return door_id
+
     def saw(self, x, y):
         """A spinning saw blade centred at (x, y); touching it kills."""
         return self.point("Obstacle", x, y, "Saw")
