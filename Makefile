@@ -36,16 +36,17 @@ deb: setup
 test: build
 	cd build/release && ctest $(CTEST_ARGS)
 
-# Under the sanitizers: every test but the level replays, then the replays whose names
-# match SANITIZE_REPLAYS (the first and the last level; `make sanitize SANITIZE_REPLAYS=.`
-# plays them all, as `make test` always does).
+# Under the sanitizers: every test but the level replays and the naive plan's (the
+# replay recorder's many runs of the game), then the replays whose names match
+# SANITIZE_REPLAYS (the first and the last level; `make sanitize SANITIZE_REPLAYS=.` plays
+# them all, as `make test` always does).
 REPLAY_COUNT := $(words $(wildcard tests/replays/level-*.txt))
 SANITIZE_REPLAYS ?= /Level(1|$(REPLAY_COUNT))$$
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 sanitize: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	cd build/asan && $(SANITIZER_ENV) ctest $(CTEST_ARGS) -LE replay
+	cd build/asan && $(SANITIZER_ENV) ctest $(CTEST_ARGS) -LE 'replay|naive'
 	cd build/asan && $(SANITIZER_ENV) ctest $(CTEST_ARGS) -L replay -R '$(SANITIZE_REPLAYS)'
 
 bench: build

@@ -19,8 +19,11 @@ panel with a click on Next, and notes the coins the level had taken by then. A p
                        a climb onto a ledge the hero would walk under)
     x 74 wait 120      once the hero's x reaches 74, let go of Right for 120 frames (a
                        door rising, a blade to let pass)
-    x 90 back 20       once the hero's x reaches 90, turn and hold Left for 20 frames,
-                       then Right again (a lever behind the hero)
+    x 160 back 40      once the hero's x reaches 160, hold Left for 40 frames, then Right
+                       again (into a secret behind the hero, back to a side path)
+    x 30.5 lift Lift1  once the hero's x reaches 30.5, wait there for the vertical
+                       platform Lift1 to come down, step on, ride it to its top and walk
+                       off it to the right
 
 The x steps come in the order the hero reaches them.
 
@@ -28,13 +31,15 @@ Every step is found by playing the level up to it, so the recording is exact for
 it was made with; rerun it after tuning changes.
 """
 import json
+import os
 import pathlib
 import subprocess
 import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-BINARY = ROOT / "build" / "release" / "cavekey"
+# The release build's game, or the one CAVEKEY_BINARY names (a test run of another build).
+BINARY = pathlib.Path(os.environ.get("CAVEKEY_BINARY", ROOT / "build" / "release" / "cavekey"))
 SWING_EVERY = 12
 SEED = 1
 ACTIONS = {
@@ -55,40 +60,30 @@ def script_text(events, swing_until):
     return "".join(f"{frame} {verb}\n" for frame, verb in lines)
 
 
-def traced_names(level):
-    """The beginnings of the names of the level's objects the search reads: its enemies, its
-    chest and its moving platforms (a long level's whole trace is most of a recording's time)."""
-    layers = json.loads((ROOT / "content" / "levels" / f"level-{level}.tmj").read_text())["layers"]
-    platforms = {o["name"] for layer in layers for o in layer.get("objects", []) if o["type"] == "MovingPlatform"}
-    return ["Enemy", "Chest"] + sorted(platforms)
-
-
 def play(level, events, frames, swing_until, folder):
     """Plays the level with these events; yields, every other frame, (frame, hero x, hero y,
-    win panel shown, failed panel shown, chest x, {level object name: x} but beaten enemies)."""
+    win panel shown, failed panel shown, chest x, {level object name: x} but beaten enemies,
+    {level object name: y})."""
     script = folder / "script.txt"
     script.write_text(script_text(events, swing_until))
     trace = folder / "trace.jsonl"
     save = folder / "save"
     subprocess.run(["rm", "-rf", str(save)], check=True)
     prefix = f"/Levels/level-{level}/"
-    # Only what the search reads: the level's enemies, chest and platforms (the hero rides
-    # them), the hero (under /Heroes, or at the root once off a platform), the panels.
-    only = [prefix + name for name in traced_names(level)] + ["/Hero", "/Canvas/WinPanel", "/Canvas/FailedPanel",
-                                                              "/GameManager"]
     subprocess.run([str(BINARY), "--headless", "--level", str(level), "--frames", str(frames), "--script",
                     str(script), "--save-dir", str(save), "--seed", str(SEED), "--no-sound", "--trace", str(trace),
-                    "--trace-every", "2", "--log", str(folder / "log.txt")] +
-                   [arg for path in only for arg in ("--trace-only", path)], check=True, stdout=subprocess.DEVNULL)
+                    "--trace-every", "2", "--log", str(folder / "log.txt")] + traced_paths(level),
+                   check=True, stdout=subprocess.DEVNULL)
     with trace.open() as lines:
         for line in lines:
             dump = json.loads(line)
-            x, y, won, failed, chest, placed = None, None, False, False, None, {}
+            x, y, won, failed, chest, placed, heights = None, None, False, False, None, {}, {}
             for o in dump["objects"]:
                 # A beaten enemy lies where it fell and holds up no one.
                 dead = any(c.get("isDead") for c in o["components"].values())
                 if o["path"].startswith(prefix) and not dead:
                     placed[o["path"][len(prefix):]] = o["position"][0]
+                    heights[o["path"][len(prefix):]] = o["position"][1]
                 # A moving platform carries the hero as its child.
                 if o["path"].endswith("/Hero") and "CharacterManager" in o["components"]:
                     x, y = o["position"][0], o["position"][1]
@@ -98,16 +93,55 @@ def play(level, events, frames, swing_until, folder):
                     won = o["active"]
                 elif o["path"] == "/Canvas/FailedPanel":
                     failed = o["active"]
-            yield dump["frame"], x, y, won, failed, chest, placed
+            yield dump["frame"], x, y, won, failed, chest, placed, heights
+
+
+def traced_paths(level):
+    """The trace options for only what the search reads: the level's enemies, its chest,
+    its moving platforms (one carries the hero as its child) and the ones the plan rides,
+    with all they hold; the hero (under /Heroes, or at the root once off a platform), the
+    panels and the coin count, without their children."""
+    scene = json.loads((ROOT / "content" / "game.scene.json").read_text())
+    level_map = json.loads((ROOT / "content" / scene["levels"]["files"][level - 1]).read_text())
+    platforms = {o["name"] for layer in level_map["layers"] for o in layer.get("objects", [])
+                 if (o.get("class") or o.get("type")) == "MovingPlatform"}
+    prefix = f"/Levels/level-{level}/"
+    under = [prefix + name for name in ["Enemy", "Chest"] + sorted(platforms | RIDDEN)]
+    objects = ["/Heroes/Hero", "/Hero", "/Canvas/WinPanel", "/Canvas/FailedPanel", "/GameManager"]
+    return [arg for path in under for arg in ("--trace-only", path)] + \
+        [arg for path in objects for arg in ("--trace-object", path)]
+
+
+# The platforms the plan rides, and the last runs played: the game plays the same script
+# the same way every time, so a search that comes back to a run it has just played (a jump
+# it can't move earlier) reads it again.
+RIDDEN = set()
+PLAYED = {}
+KEPT_RUNS = 4
 
 
 def samples(level, events, frames, swing_until, folder):
-    return list(play(level, events, frames, swing_until, folder))
+    key = (script_text(events, swing_until), frames)
+    if key not in PLAYED:
+        if len(PLAYED) >= KEPT_RUNS:
+            del PLAYED[next(iter(PLAYED))]
+        PLAYED[key] = replayed(level, events, frames, swing_until, folder)
+    return PLAYED[key]
+
+
+def replayed(level, events, frames, swing_until, folder):
+    # A trace line now and then comes out garbled on a busy machine: play that run again.
+    for _ in range(3):
+        try:
+            return list(play(level, events, frames, swing_until, folder))
+        except json.JSONDecodeError as fault:
+            print(f"unreadable trace ({fault}): playing it again")
+    sys.exit("the trace came out unreadable three times")
 
 
 def first_problem(run, after):
     """The first death or stall after a frame: ("dead"|"stall"|"won", frame, index)."""
-    for i, (f, x, y, won, failed, chest, placed) in enumerate(run):
+    for i, (f, x, y, won, failed, *_) in enumerate(run):
         if f <= after:
             continue
         if won:
@@ -133,6 +167,20 @@ def grounded_before(run, index):
     return 0
 
 
+def first_sample(level, events, name, after, test, axis, horizon, folder):
+    """The first traced frame after `after` where test(sample, the platform's coordinate
+    a sample earlier) holds; axis 6 follows the platform's x, 7 its y."""
+    previous = None
+    run = samples(level, events, after + horizon, after + horizon, folder)
+    for r in run:
+        if r[4]:
+            sys.exit(f"{name}: the hero died at frame {r[0]} (x {r[1]})")
+        if r[0] > after and name in r[axis] and r[1] is not None and previous is not None and test(r, previous):
+            return r[0]
+        previous = r[axis].get(name)
+    sys.exit(f"{name}: never came by after frame {after}")
+
+
 def ride(level, events, run, reach, name, folder):
     """Stops at run[reach], boards the platform at its near end, rides, and walks off at
     its far end. Returns the frame the hero walks on from."""
@@ -143,16 +191,8 @@ def ride(level, events, run, reach, name, folder):
         sys.exit(f"the level has no object named {name}")
     near, far = min(xs), max(xs)
 
-    def first(after, test, horizon=1200):
-        previous = None
-        run = samples(level, events, after + horizon, after + horizon, folder)
-        for r in run:
-            if r[4]:
-                sys.exit(f"{name}: the hero died at frame {r[0]} (x {r[1]})")
-            if r[0] > after and name in r[6] and r[1] is not None and previous is not None and test(r, previous):
-                return r[0]
-            previous = r[6].get(name)
-        sys.exit(f"{name}: never came by after frame {after}")
+    def first(after, test):
+        return first_sample(level, events, name, after, test, 6, 1200, folder)
 
     # Set off while it comes in to the near end, so the hero steps on as it arrives.
     board = first(stop + 4, lambda r, before: before > r[6][name] and r[6][name] <= near + 0.3)
@@ -163,6 +203,31 @@ def ride(level, events, run, reach, name, folder):
     events.append((off, "key Right down"))
     print(f"ride {name}: stop {stop}, board {board}, on {on}, off {off}")
     return off
+
+
+def lift(level, events, run, reach, name, folder):
+    """Stops at run[reach], steps onto the vertical platform as it comes down to its low
+    end, stands on it to its top and walks off to the right. Returns the frame the hero
+    walks on from."""
+    stop = run[reach][0]
+    events.append((stop, "key Right up"))
+    ys = [r[7][name] for r in run if name in r[7]]
+    if not ys:
+        sys.exit(f"the level has no object named {name}")
+    low = min(ys)
+
+    def first(after, test):
+        return first_sample(level, events, name, after, test, 7, 1800, folder)
+
+    # Set off as it comes down the last stretch, so the hero steps on as it turns.
+    board = first(stop + 4, lambda r, before: before > r[7][name] and r[7][name] <= low + 0.4)
+    events.append((board, "key Right down"))
+    on = first(board, lambda r, before: r[1] >= r[6][name] - 0.5 and abs(r[2] - 0.75 - r[7][name] - 0.25) < 0.1)
+    events.append((on, "key Right up"))
+    top = first(on, lambda r, before: r[7][name] < before)
+    events.append((top - 2, "key Right down"))
+    print(f"lift {name}: stop {stop}, board {board}, on {on}, off {top - 2}")
+    return top - 2
 
 
 def coins_at_win(trace):
@@ -178,7 +243,7 @@ def coins_at_win(trace):
 
 def read_plan(lines):
     """The fixed events ("FRAME ACTION") and the steps the hero's x sets off ("x X ride
-    PLATFORM", "x X jump", "x X wait FRAMES", "x X back FRAMES") of a plan."""
+    PLATFORM", "x X lift PLATFORM", "x X jump", "x X wait FRAMES", "x X back FRAMES") of a plan."""
     events, steps = [], []
     for number, line in enumerate(lines, 1):
         words = line.split("#")[0].split()
@@ -188,11 +253,13 @@ def read_plan(lines):
             steps.append((float(words[1]), "ride", words[3]))
         elif len(words) == 3 and words[0] == "x" and words[2] == "jump":
             steps.append((float(words[1]), "jump", None))
+        elif len(words) == 4 and words[0] == "x" and words[2] == "lift":
+            steps.append((float(words[1]), "lift", words[3]))
         elif len(words) == 4 and words[0] == "x" and words[2] in ("wait", "back") and words[3].isdigit():
             steps.append((float(words[1]), words[2], int(words[3])))
         elif words:
             sys.exit(f"plan line {number}: {line.strip()!r} is none of 'FRAME ACTION', 'x X ride PLATFORM',"
-                     " 'x X jump', 'x X wait FRAMES', 'x X back FRAMES'")
+                     " 'x X lift PLATFORM', 'x X jump', 'x X wait FRAMES', 'x X back FRAMES'")
     return events, steps
 
 
@@ -202,12 +269,15 @@ def take_step(level, events, run, reach, step, folder):
     frame = run[reach][0]
     if kind == "ride":
         return ride(level, events, run, reach, arg, folder)
+    if kind == "lift":
+        return lift(level, events, run, reach, arg, folder)
     if kind == "jump":
         events.append((frame, "key space press"))
         print(f"jump at frame {frame} (x {run[reach][1]:.2f})")
         return frame
     if kind == "back":
-        events += [(frame, verb) for verb in ACTIONS["back"]] + [(frame + arg, verb) for verb in ACTIONS["go"]]
+        events += [(frame, "key Right up"), (frame, "key Left down"), (frame + arg, "key Left up"),
+                   (frame + arg, "key Right down")]
         print(f"back at frame {frame} (x {run[reach][1]:.2f}) for {arg} frames")
         return frame + arg
     events += [(frame, "key Right up"), (frame + arg, "key Right down")]
@@ -223,6 +293,7 @@ def main():
     plan_file = ROOT / "scripts" / "replays" / f"level-{level}.plan"
     plan = plan_file.read_text().splitlines() if plan_file.exists() and not naive else []
     events, steps = read_plan(plan)
+    RIDDEN.update(arg for _, kind, arg in steps if kind == "ride")
     cursor, tries, fights = 0, {}, 0
     with tempfile.TemporaryDirectory() as tmp:
         folder = pathlib.Path(tmp)
@@ -270,7 +341,8 @@ def main():
             print(f"the naive plan wins level {level} at frame {end_frame}")
             return
         end = end_frame + 30
-        samples(level, events, end, end_frame, folder)
+        # Played afresh: the coins are read from this run's trace file.
+        list(play(level, events, end, end_frame, folder))
         coins = coins_at_win(folder / "trace.jsonl")
     out = ROOT / "tests" / "replays" / f"level-{level}.txt"
     out.write_text(f"# Wins level {level} from a fresh save with the first hero (made by scripts/make-replay.py"

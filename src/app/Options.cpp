@@ -55,6 +55,8 @@ const char* UsageText() {
          "  --trace-every N        [1]\n"
          "  --trace-only PREFIX    trace only the objects whose path begins with PREFIX;\n"
          "                         repeat it for more [every object]\n"
+         "  --trace-object PATH    and the object at PATH, without its children; repeat\n"
+         "                         it for more [none]\n"
          "  --screenshot-dir DIR   PNG frames [none]\n"
          "  --screenshot-every N   [0: the last frame only]\n"
          "\n"
@@ -81,6 +83,7 @@ std::map<std::string, Setter> ValuedOptions(Options& o) {
       {"--trace", [&o](const std::string& v) { return o.trace = v, !v.empty(); }},
       {"--trace-every", [&o](const std::string& v) { return ParseNumber(v, o.traceEvery) && o.traceEvery >= 1; }},
       {"--trace-only", [&o](const std::string& v) { return o.traceOnly.push_back(v), v.starts_with("/"); }},
+      {"--trace-object", [&o](const std::string& v) { return o.traceObjects.push_back(v), v.starts_with("/"); }},
       {"--screenshot-dir", [&o](const std::string& v) { return o.screenshotDir = v, !v.empty(); }},
       {"--screenshot-every",
        [&o](const std::string& v) { return ParseNumber(v, o.screenshotEvery) && o.screenshotEvery >= 0; }},

@@ -2,16 +2,15 @@
 
 #include "app/GameTypes.h"
 #include "platform/core/Scene.h"
-#include "platform/data/GroundBuilder.h"
 #include "platform/data/LevelRoot.h"
 #include "platform/data/PlatformTypes.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/data/StateDump.h"
 #include "platform/data/TileLayer.h"
-#include "platform/data/TilemapBuilder.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteAtlas.h"
+#include "support/GameLayerBuilders.h"
 #include "support/TestScene.h"
 
 namespace cavekey::testing {
@@ -29,21 +28,14 @@ class ShippedContentTest : public ::testing::Test {
     test.services().Set<SpriteAtlas>(&atlas);
     Physics::Install(test.scene());
   }
-  // The tile layers as the game builds them: ground colliders, and drawn layers (the
-  // covers of the levels' secrets).
-  void AddLayerBuilders(SceneLoader& loader) {
-    loader.AddTileLayerBuilder(&groundBuilder);
-    loader.AddTileLayerBuilder(&tilemapBuilder);
-  }
-  GroundBuilder groundBuilder;
-  TilemapBuilder tilemapBuilder;
   SpriteAtlas atlas;
   TestScene test;
+  GameLayerBuilders builders;
 };
 
 TEST_F(ShippedContentTest, EveryLevelLoadsAndItsCratesRestOnItsGround) {
   SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
-  AddLayerBuilders(loader);
+  builders.AddTo(loader);
   ASSERT_EQ(loader.Load(test.scene()), std::vector<std::string>{});
 
   GameObject* levels = test.scene().FindByPath("/Levels");
@@ -78,7 +70,7 @@ TEST_F(ShippedContentTest, EveryLevelLoadsAndItsCratesRestOnItsGround) {
 
 TEST_F(ShippedContentTest, ReloadRebuildsTheSameScene) {
   SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
-  AddLayerBuilders(loader);
+  builders.AddTo(loader);
   ASSERT_EQ(loader.Load(test.scene()), std::vector<std::string>{});
   const std::string first = StateDump::WriteObjects(test.scene()).dump();
   test.scene().FindByPath("/Levels/level-1")->SetActive(true);

@@ -13,20 +13,27 @@ using nlohmann::json;
 constexpr const char* SEED = "1";
 
 Played Play(const fs::path& folder, int level, const std::string& script, int frames, int traceEvery,
-            const fs::path& content) {
+            const std::vector<std::string>& traceOnly, const fs::path& content) {
   HeadlessResult run = RunHeadless(folder, {.script = script,
                                             .frames = frames,
                                             .level = std::to_string(level),
                                             .content = content,
                                             .seed = SEED,
                                             .traceEvery = traceEvery,
+                                            .traceOnly = traceOnly,
                                             .extra = {"--no-sound"}});
   EXPECT_EQ(run.result.status, 0) << run.result.output;
   return {std::move(run.trace), std::move(run.state), json::parse(ReadFile(folder / "save" / "settings.json"))};
 }
 
+namespace {
+
+json ShippedScene() { return json::parse(ReadFile(ShippedContent() / "game.scene.json")); }
+
+}  // namespace
+
 int ShippedLevelCount() {
-  const json scene = json::parse(ReadFile(ShippedContent() / "game.scene.json"));
+  const json scene = ShippedScene();
   for (const json& object : scene["objects"]) {
     for (const json& component : object.value("components", json::array())) {
       if (component.value("type", "") == "GameManager") return static_cast<int>(component["levelsList"].size());
@@ -35,6 +42,17 @@ int ShippedLevelCount() {
   ADD_FAILURE() << "the scene has no GameManager";
   return 0;
 }
+
+std::string ShippedLevelName(int level) {
+  const json files = ShippedScene()["levels"]["files"];
+  const json map = json::parse(ReadFile(ShippedContent() / files.at(level - 1).get<std::string>()));
+  for (const json& property : map.value("properties", json::array())) {
+    if (property.value("name", "") == "name") return property.value("value", "");
+  }
+  return "";
+}
+
+bool IsStandIn(int level) { return ShippedLevelName(level).starts_with("Unbuilt "); }
 
 bool IsActive(const json& dump, const std::string& path) {
   const json* object = FindObject(dump, path);

@@ -18,13 +18,22 @@ struct Played {
 };
 
 // Plays the shipped game from level `level` (from 1) with a fresh save in `folder`, on the
-// seed the replays were recorded with, tracing every `traceEvery` frames; `content`, when
-// set, plays that content folder instead.
+// seed the replays were recorded with, tracing every `traceEvery` frames the objects
+// under the paths `traceOnly` names (every object when empty: with every level in the
+// scene, a trace of them all is far larger than what a test reads); `content`, when set,
+// plays that content folder instead.
 Played Play(const std::filesystem::path& folder, int level, const std::string& script, int frames, int traceEvery,
-            const std::filesystem::path& content = {});
+            const std::vector<std::string>& traceOnly, const std::filesystem::path& content = {});
 
 // The number of levels the game plays: the game flow controller's list.
 int ShippedLevelCount();
+
+// The name of level `level` (from 1) as its map gives it.
+std::string ShippedLevelName(int level);
+
+// A place in the run whose level is not built yet holds a stand-in named "Unbuilt N",
+// which never ships: the level rules skip it.
+bool IsStandIn(int level);
 
 bool IsActive(const nlohmann::json& dump, const std::string& path);
 const nlohmann::json& GameManagerOf(const nlohmann::json& dump);

@@ -16,13 +16,15 @@ class Settings;
 // every component, objects depth-first in sibling order; with the audio service, also
 // audio:{music, musicVolume, effectsVolume, sounds:[{frame, sound}]}, the sounds started
 // and the frame each started on. The same run gives the same text byte for byte. Given
-// path prefixes, the objects are only those whose path begins with one of them.
+// path prefixes or whole paths, the objects are only those whose path begins with one of
+// the prefixes or is one of the paths.
 class StateDump {
  public:
   using Prefixes = std::vector<std::string>;
 
-  static Json Write(const Scene& scene, const Settings& settings, const Prefixes& only = {});
-  static Json WriteObjects(const Scene& scene, const Prefixes& only = {});
+  static Json Write(const Scene& scene, const Settings& settings, const Prefixes& only = {},
+                    const Prefixes& exactly = {});
+  static Json WriteObjects(const Scene& scene, const Prefixes& only = {}, const Prefixes& exactly = {});
   static Json WriteAudio(const Audio& audio);
 };
 
