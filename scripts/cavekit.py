@@ -68,6 +68,13 @@ class CaveLevel(Level):
             ref("assosicatedDoor", door_id), prop("yDoorPosition", f"{name}/Bottom"), ref("topYPosition", stop)])
         return door_id
 
+    def lever_behind(self, lever, door, name):
+        """A lever door in a pit room whose lever stands under the edge the hero drops in
+        from, behind the hero (a torch lights it); arrows shot ahead never reach it."""
+        door_id = self.lever_door(lever=lever, door=door, name=name)
+        self.torch(lever + 1.5, self.top(lever + 1) + 2.6)
+        return door_id
+
     def saw(self, x, y):
         """A spinning saw blade centred at (x, y); touching it kills."""
         return self.point("Obstacle", x, y, "Saw")
@@ -85,6 +92,17 @@ class CaveLevel(Level):
         properties = [prop("sprite", "stalactite_small")] if small else []
         return self.point("Stalactite", column + 0.5, self.low(column) - ROOT_DEPTH, "Stalactite",
                           properties=properties)
+
+    def stash_ledge(self, take_off, first, last, stash=4, name="Stash"):
+        """Pays a side ledge over columns first..last (placed with platform()): coins along
+        its jump from take_off and along it, and its last `stash` columns hidden in rock
+        (a secret: coins and a health pickup). Leave three rows open over the ledge."""
+        top = self.top(first)
+        self.coin_arc(take_off, first, height=1.0, count=2)
+        self.coin_row(first + 1.5, last - stash - 0.5, top + 0.7)
+        self.secret(last - stash + 1, last, top, top + 3, name)
+        self.coin_row(last - stash + 1.5, last - 0.5, top + 0.7)
+        self.health(last)
 
     def backdrop(self):
         """The look, placed in the open air over the start (the map's corner is rock)."""
