@@ -14,7 +14,8 @@ panel with a click on Next, and notes the coins the level had taken by then. A p
     120 stop           at frame 120: stop, go, back, halt, jump or next (see ACTIONS)
     x 52.8 ride Ferry1 once the hero's x reaches 52.8, wait there for the platform
                        Ferry1 (its object name in the level), ride it to its far end and
-                       walk off it
+                       walk off it; a lift (vertical) it boards at its low end and
+                       leaves at its top
     x 19 jump          jump once the hero's x reaches 19 (a hop the search can't time, or
                        a climb onto a ledge the hero would walk under)
     x 74 wait 120      once the hero's x reaches 74, let go of Right for 120 frames (a
@@ -55,7 +56,8 @@ def script_text(events, swing_until):
 
 def play(level, events, frames, swing_until, folder):
     """Plays the level with these events; yields, every other frame, (frame, hero x, hero y,
-    win panel shown, failed panel shown, chest x, {level object name: x} but beaten enemies)."""
+    win panel shown, failed panel shown, chest x, {level object name: x} but beaten enemies,
+    {level object name: y})."""
     script = folder / "script.txt"
     script.write_text(script_text(events, swing_until))
     trace = folder / "trace.jsonl"
@@ -72,12 +74,13 @@ def play(level, events, frames, swing_until, folder):
     with trace.open() as lines:
         for line in lines:
             dump = json.loads(line)
-            x, y, won, failed, chest, placed = None, None, False, False, None, {}
+            x, y, won, failed, chest, placed, heights = None, None, False, False, None, {}, {}
             for o in dump["objects"]:
                 # A beaten enemy lies where it fell and holds up no one.
                 dead = any(c.get("isDead") for c in o["components"].values())
                 if o["path"].startswith(prefix) and not dead:
                     placed[o["path"][len(prefix):]] = o["position"][0]
+                    heights[o["path"][len(prefix):]] = o["position"][1]
                 # A moving platform carries the hero as its child.
                 if o["path"].endswith("/Hero") and "CharacterManager" in o["components"]:
                     x, y = o["position"][0], o["position"][1]
@@ -87,7 +90,7 @@ def play(level, events, frames, swing_until, folder):
                     won = o["active"]
                 elif o["path"] == "/Canvas/FailedPanel":
                     failed = o["active"]
-            yield dump["frame"], x, y, won, failed, chest, placed
+            yield dump["frame"], x, y, won, failed, chest, placed, heights
 
 
 def samples(level, events, frames, swing_until, folder):
@@ -96,7 +99,7 @@ def samples(level, events, frames, swing_until, folder):
 
 def first_problem(run, after):
     """The first death or stall after a frame: ("dead"|"stall"|"won", frame, index)."""
-    for i, (f, x, y, won, failed, chest, placed) in enumerate(run):
+    for i, (f, x, y, won, failed, chest, placed, _) in enumerate(run):
         if f <= after:
             continue
         if won:
@@ -122,6 +125,19 @@ def grounded_before(run, index):
     return 0
 
 
+def watch(level, events, folder, name, along, after, test, horizon):
+    """The first frame after `after` where test(sample, the platform's previous x or y) holds;
+    `along` picks the samples' x (6) or y (7) of the level's objects."""
+    previous = None
+    for r in samples(level, events, after + horizon, after + horizon, folder):
+        if r[4]:
+            sys.exit(f"{name}: the hero died at frame {r[0]} (x {r[1]})")
+        if r[0] > after and name in r[along] and r[1] is not None and previous is not None and test(r, previous):
+            return r[0]
+        previous = r[along].get(name)
+    sys.exit(f"{name}: never came by after frame {after}")
+
+
 def ride(level, events, run, reach, name, folder):
     """Stops at run[reach], boards the platform at its near end, rides, and walks off at
     its far end. Returns the frame the hero walks on from."""
@@ -130,18 +146,12 @@ def ride(level, events, run, reach, name, folder):
     xs = [r[6][name] for r in run if name in r[6]]
     if not xs:
         sys.exit(f"the level has no object named {name}")
+    if max(xs) - min(xs) < 0.05:
+        return lift(level, events, run, stop, name, folder)
     near, far = min(xs), max(xs)
 
-    def first(after, test, horizon=1200):
-        previous = None
-        run = samples(level, events, after + horizon, after + horizon, folder)
-        for r in run:
-            if r[4]:
-                sys.exit(f"{name}: the hero died at frame {r[0]} (x {r[1]})")
-            if r[0] > after and name in r[6] and r[1] is not None and previous is not None and test(r, previous):
-                return r[0]
-            previous = r[6].get(name)
-        sys.exit(f"{name}: never came by after frame {after}")
+    def first(after, test):
+        return watch(level, events, folder, name, 6, after, test, 1200)
 
     # Set off while it comes in to the near end, so the hero steps on as it arrives.
     board = first(stop + 4, lambda r, before: before > r[6][name] and r[6][name] <= near + 0.3)
@@ -151,6 +161,26 @@ def ride(level, events, run, reach, name, folder):
     off = first(on, lambda r, before: r[6][name] >= far - 0.1)
     events.append((off, "key Right down"))
     print(f"ride {name}: stop {stop}, board {board}, on {on}, off {off}")
+    return off
+
+
+def lift(level, events, run, stop, name, folder):
+    """Waits beside a lift for it to come down, steps on at its low end, rides it up and
+    walks off at its top. Returns the frame the hero walks on from."""
+    ys = [r[7][name] for r in run if name in r[7]]
+    low, high, x = min(ys), max(ys), run[-1][6][name]
+
+    def first(after, test):
+        return watch(level, events, folder, name, 7, after, test, 1800)
+
+    # Set off as it comes down to its low end, so the hero steps on as it arrives.
+    board = first(stop + 4, lambda r, before: before > r[7][name] and r[7][name] <= low + 0.4)
+    events.append((board, "key Right down"))
+    on = first(board, lambda r, before: r[1] >= x - 0.4)
+    events.append((on, "key Right up"))
+    off = first(on, lambda r, before: r[7][name] >= high - 0.05)
+    events.append((off, "key Right down"))
+    print(f"lift {name}: stop {stop}, board {board}, on {on}, off {off}")
     return off
 
 
