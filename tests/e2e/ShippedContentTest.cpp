@@ -8,6 +8,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/data/StateDump.h"
 #include "platform/data/TileLayer.h"
+#include "platform/data/TilemapBuilder.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteAtlas.h"
@@ -28,14 +29,21 @@ class ShippedContentTest : public ::testing::Test {
     test.services().Set<SpriteAtlas>(&atlas);
     Physics::Install(test.scene());
   }
+  // The tile layers as the game builds them: the ground, and the layers drawn in front of
+  // it (a secret's cover).
+  void AddLayerBuilders(SceneLoader& loader) {
+    loader.AddTileLayerBuilder(&groundBuilder);
+    loader.AddTileLayerBuilder(&tilemapBuilder);
+  }
   SpriteAtlas atlas;
   TestScene test;
+  GroundBuilder groundBuilder;
+  TilemapBuilder tilemapBuilder;
 };
 
 TEST_F(ShippedContentTest, EveryLevelLoadsAndItsCratesRestOnItsGround) {
   SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
-  GroundBuilder groundBuilder;
-  loader.AddTileLayerBuilder(&groundBuilder);
+  AddLayerBuilders(loader);
   ASSERT_EQ(loader.Load(test.scene()), std::vector<std::string>{});
 
   GameObject* levels = test.scene().FindByPath("/Levels");
@@ -70,8 +78,7 @@ TEST_F(ShippedContentTest, EveryLevelLoadsAndItsCratesRestOnItsGround) {
 
 TEST_F(ShippedContentTest, ReloadRebuildsTheSameScene) {
   SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
-  GroundBuilder groundBuilder;
-  loader.AddTileLayerBuilder(&groundBuilder);
+  AddLayerBuilders(loader);
   ASSERT_EQ(loader.Load(test.scene()), std::vector<std::string>{});
   const std::string first = StateDump::WriteObjects(test.scene()).dump();
   test.scene().FindByPath("/Levels/level-1")->SetActive(true);
