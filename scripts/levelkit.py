@@ -230,6 +230,10 @@ class Level:
             ref("leftObject", ends[0]), ref("rightObject", ends[1]), prop("canGoForward", forward),
             prop("walkSpeed", float(speed))])
 
+    def ferry_over(self, first, last, y, name="Ferry", speed=2.0):
+        """A ferry shuttling over the pit of columns first..last, its ends at the banks."""
+        return self.moving_platform(first + 1.5, last - 0.5, y, name, speed=speed)
+
     def lift_platform(self, x, low, high, name="Lift", speed=2.0, up=True):
         """A 3-wide platform centred on x whose top shuttles between y = low and y = high
         (it starts at the low end; the markers sit where its centre turns)."""
@@ -283,6 +287,13 @@ class Level:
 
     def signpost(self, column):
         return self.scenery("Signpost", column)
+
+    def stash(self, first, last, bottom, top, name="Secret"):
+        """A secret room (see secret) with a coin over each column of its floor."""
+        room = self.secret(first, last, bottom, top, name)
+        for column in range(first, last + 1):
+            self.coin(column + 0.5, bottom + 0.7)
+        return room
 
     def kill_zones(self):
         """A kill zone at the bottom of every pit, so a fall fails the level."""

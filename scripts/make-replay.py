@@ -14,7 +14,8 @@ panel with a click on Next, and notes the coins the level had taken by then. A p
     120 stop           at frame 120: stop, go, back, halt, jump or next (see ACTIONS)
     x 52.8 ride Ferry1 once the hero's x reaches 52.8, wait there for the platform
                        Ferry1 (its object name in the level), ride it to its far end and
-                       walk off it
+                       walk off it; a lift (vertical) it boards at its low end and
+                       leaves at its top
     x 19 jump          jump once the hero's x reaches 19 (a hop the search can't time, or
                        a climb onto a ledge the hero would walk under)
     x 74 wait 120      once the hero's x reaches 74, let go of Right for 120 frames (a
@@ -193,6 +194,8 @@ def ride(level, events, run, reach, name, folder):
     xs = [r[6][name] for r in run if name in r[6]]
     if not xs:
         sys.exit(f"the level has no object named {name}")
+    if max(xs) - min(xs) < 0.05:
+        return lift(level, events, run, stop, name, folder)
     near, far = min(xs), max(xs)
     # A lift: where it goes is its y, and the hero boards at the end at his own height.
     lift = far - near < 0.1

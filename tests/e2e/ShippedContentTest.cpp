@@ -30,12 +30,6 @@ class ShippedContentTest : public ::testing::Test {
     test.services().Set<SpriteAtlas>(&atlas);
     Physics::Install(test.scene());
   }
-  // The tile layers as the game builds them: the ground, and the layers drawn in front of
-  // it (a secret's cover).
-  void AddLayerBuilders(SceneLoader& loader) {
-    loader.AddTileLayerBuilder(&groundBuilder);
-    loader.AddTileLayerBuilder(&tilemapBuilder);
-  }
   SpriteAtlas atlas;
   TestScene test;
   GameLayerBuilders builders;
