@@ -1,84 +1,78 @@
 #!/usr/bin/env python3
-"""Level 11, the dusk road climbs a cliff: lifts. A first lift against the cliff face to
-step on as it comes down; a second the same, a goblin on each tier; then lifts standing
-free in the air over deep shafts, where the hero has to stand still on the platform while
-it climbs. The key waits on a tier above the road, reached by a lift of its own; a rock
-step on the first tier leads to a ledge of coins and a health pickup. A lantern post stands
-at the top of every lift. The cave door is on the clifftop, behind a last lift and a stash."""
+"""Level 11, the dusk road's watchtower: a climb with archers covering it from above. The
+bow lies on the road before the hill; a goblin holds the hill's steps. A lift climbs the
+sheer cliff under the tower (it stops short of the cliff: hop off at the top), an archer
+waits on the cliff top, and a stair of ledges, one archer on it, climbs to the tower top,
+where the third archer guards the chest and a flag. Down the far side, a ledge off the
+tower's edge pays with coins and health and drops back to the road; the lower road has
+goblins, a ferry over a pit and a second lift up to the cave. A bank by the start hides a stash."""
 from cavekit import CaveLevel
 
-level = CaveLevel("level-11", name="Lantern Lifts", rows=32, tileset="ground-dusk", look="dusk")
-level.ground([(26, 3), (3, 0),            # the road, the first shaft
-              (11, 9), (2, 11), (15, 9),  # the first tier, a rock step on it
-              (3, 0),                     # the second shaft
-              (28, 15),                   # the second tier
-              (8, 0),                     # the deep shaft under the free lift
-              (16, 21), (3, 0), (23, 21), (3, 23), (13, 21),  # the third tier, the key lift's pit
-              (3, 0),                     # the last shaft
-              (32, 27)])                  # the clifftop
-# The ledge of coins over the first tier, from the rock step.
-level.platform(45, 50, 13)
-# Where the free lift lets off: an overhang reaching out to the third tier.
-level.platform(91, 95, 21)
-# The key's tier over the third.
-level.platform(115, 122, 27)
+level = CaveLevel("level-11", name="Watchtower", rows=34, tileset="ground-dusk", look="dusk")
+level.ground([(28, 3), (8, 5), (12, 7), (8, 9),  # the road and the hill's steps, the lift's ledge at 55
+              (4, 8),  # the lift's shaft: its floor a step under the ledge
+              (48, 18),  # the cliff top and the floor under the ledge stair
+              (15, 27),  # the tower top
+              (8, 22), (8, 17), (8, 12), (8, 8),  # down the far side
+              (20, 5), (9, 0), (16, 5),  # the lower road, the ferry's pit
+              (4, 4), (32, 15)])  # the second lift's well and the high ground of the cave
+# The stair of ledges from the cliff top to the tower.
+level.platform(78, 85, 21)
+level.platform(88, 95, 23)
+level.platform(98, 105, 25)
+# Off the tower's edge: the ledge that pays, dropping back onto the road below.
+level.platform(126, 135, 26)
 
-level.start(3)
-# The road: a calm run-in to the first lift.
-level.coin_row(6.5, 11.5, 3.7)
-level.crate(13)
-level.coin_row(17.5, 22.5, 3.7)
-# Lift 1, against the cliff: wait at the edge for it to come down.
-level.lift_platform(27.5, 2.6, 9.5, "Lift1", speed=2.0)
-level.lantern(29)
-level.coin_row(27.5, 27.5, 5.0)
-level.coin_row(27.5, 27.5, 7.0)
-# The first tier: a rock step, and from it a ledge of coins and health.
-level.coin_row(31.5, 37.5, 9.7)
-level.coin_arc(41, 47, height=1.4, count=3)
-level.coin_row(45.5, 49.5, 13.7)
-level.health(50)
-level.enemy(53, 50, 55, "Enemy2")
-# Lift 2, against the cliff.
-level.lift_platform(58.5, 8.6, 15.5, "Lift2", speed=2.0)
-level.lantern(60)
-# The second tier: a flag, a goblin, an archer at the edge of the deep shaft.
-level.checkpoint(63, "Checkpoint63")
-level.coin_row(65.5, 69.5, 15.7)
-level.crate(67)
-level.enemy(71, 67, 74, "Enemy3")
-level.archer(77, "Archer1", zone=5.0, health=60.0)
-level.coin_row(79.5, 81.5, 15.7)
-level.health(83)
-# Lift 3 stands free over the deep shaft: stand still on it, or walk off into the dark.
-level.lift_platform(89.5, 14.6, 21.5, "Lift3", speed=1.5)
-level.lantern(92)
-level.coin_row(89.5, 89.5, 17.5)
-level.coin_row(89.5, 89.5, 19.5)
-level.coin_row(92.5, 95.5, 21.7)
-# The third tier: a goblin, then the key lift up to the tier over the road.
-level.enemy(104, 99, 109, "Enemy4")
-level.coin_row(97.5, 103.5, 21.7)
-level.lift_platform(113.5, 20.6, 27.5, "KeyLift", speed=2.0)
-level.lantern(115)
-level.chest_with_key(119)
-level.coin_row(116.5, 117.5, 27.7)
-level.coin_row(120.5, 122.5, 27.7)
-level.health(124)
-level.enemy(130, 126, 135, "Enemy5")
-level.coin_row(126.5, 134.5, 21.7, step=2.0)
-level.archer(140, "Archer2", zone=5.0, health=60.0)
-level.crate(144)
-level.coin_row(145.5, 149.5, 21.7)
-# The last lift, against the clifftop.
-level.lift_platform(155.5, 20.6, 27.5, "Lift4", speed=2.0)
-level.lantern(157)
-# The clifftop: a goblin, an archer, a stash, the cave door.
-level.enemy(162, 158, 166, "Enemy6")
-level.coin_row(157.5, 161.5, 27.7)
-level.archer(170, "Archer3", zone=5.0, health=60.0)
-level.coin_row(174.5, 177.5, 27.7)
-level.health(178)
-level.crate(180)
-level.cave_door(183)
+level.start(4)
+# The stash in an odd bank by the left wall.
+level.stash(0, 2, 3, 6)
+level.coin(1.5, 4.7)
+level.coin_row(6.5, 9.5, 3.7)
+level.bow(12)
+level.control_sign(14, "attack")
+level.coin_row(19.5, 23.5, 3.7)
+level.crate(26)
+level.coin_arc(27, 30, height=1.4, count=3)
+level.enemy(42, 38, 46, "Enemy1")
+level.coin_arc(35, 38, height=1.4, count=3)
+level.crate(47)
+level.coin_row(49.5, 53.5, 9.7)
+# The lift up the cliff; the waiting ledge is column 55, the gap at 59 is hopped at the top.
+level.lift_platform(57.5, 9, 18, "Lift1", speed=1.2)
+level.health(62)
+level.coin_row(64.5, 66.5, 18.7)
+level.archer(72, "Archer1", zone=6.0)
+level.coin_row(74.5, 76.5, 18.7)
+# The ledge stair, an archer on its middle ledge covering the first.
+level.coin_arc(76, 80, height=1.6, count=3)
+level.coin_row(81.5, 84.5, 21.7)
+level.archer(94, "Archer2", zone=6.0)
+level.coin_row(89.5, 91.5, 23.7)
+level.coin_row(99.5, 102.5, 25.7)
+# The tower top: the flag, the chest, the archer behind it.
+level.checkpoint(110)
+level.chest_with_key(116)
+level.archer(121, "Archer3", zone=6.0)
+level.coin_row(112.5, 114.5, 27.7)
+# The paying ledge: coins and health, then down to the road.
+level.coin_row(127.5, 134.5, 26.7)
+level.health(133)
+# Down the far side.
+level.coin_row(140.5, 144.5, 12.7)
+level.enemy(150, 147, 154, "Enemy2")
+level.enemy(158, 156, 161, "Enemy5")
+level.crate(162)
+level.coin_row(157.5, 162.5, 5.7)
+level.archer(167, "Archer4", zone=5.0)
+# The pit and its ferry.
+level.moving_platform(176.6, 182.4, 5.0, "Ferry1", speed=2.0)
+level.coin_row(176.5, 182.5, 6.6, step=1.5)
+level.enemy(192, 188, 197, "Enemy3")
+level.crate(186)
+# The second lift, up to the cave's high ground; an archer waits over its top.
+level.lift_platform(201.5, 5, 15, "Lift2", speed=1.0)
+level.coin_row(206.5, 209.5, 15.7)
+level.archer(214, "Archer5", zone=6.0)
+level.enemy(224, 219, 230, "Enemy4")
+level.cave_door(232)
 level.write()

@@ -1,51 +1,78 @@
 #!/usr/bin/env python3
-"""Level 6, the first cave: levers and their doors. A lever right before its door first;
-then the key's room on a ledge above the road, shut by a door whose lever stands on the
-same ledge; then a door on the road whose lever waits on a ledge before it, with a
-goblin behind the door. Torches light the way; a stash sits on a slab under a gap in
-the rock."""
+"""Level 17, the crystal lifts: up through four cave galleries stacked on one another,
+each lift rising out of a pit to a ledge over it. The first lift alone, between crystals;
+the second in a shaft with blades on its walls: stand still on it; the third past a lever
+on the shaft's wall that opens the door at its top, pulled with a shot from the lift.
+The key waits in the top gallery behind a goblin; a hidden bank of earth holds a stash and
+an upper way over the second gallery pays."""
 from cavekit import CaveLevel
 
-level = CaveLevel("level-17", name="Lever Hollow", rows=16)
-level.ground([(38, 3), (2, 5), (2, 6), (6, 3), (3, 0), (13, 3), (4, 5), (28, 3), (4, 5), (20, 3), (4, 0), (27, 3)])
-level.ceiling([(20, 7), (18, 6), (10, 5), (20, 7), (19, 2), (12, 7), (12, 5), (40, 7)])
-level.platform(43, 46, 8)
-level.platform(70, 84, 7)
-level.platform(101, 104, 7)
+level = CaveLevel("level-17", name="Crystal Lifts", rows=40)
+# Galleries at 3, 12, 21 and 30, each a pit at its end with the lift up to the next.
+level.ground([(40, 3), (8, 0), (44, 12), (8, 0), (44, 21), (8, 0), (50, 30)])
+level.ceiling([(40, 31), (8, 22), (44, 19), (8, 13), (44, 13), (8, 4), (50, 4)])
+# The ledges the lifts rise to, over their pits.
+level.platform(43, 47, 12)
+level.platform(95, 99, 21)
+level.platform(147, 151, 30)
+# The lever's shelf on the third shaft's wall.
+level.platform(148, 149, 25)
 
-level.start(4)
-# The bow at the start, so a run begun here plays as one that brought it from the dusk road.
-level.bow(8)
-for x in (2, 14, 34, 57, 73, 93, 118, 134, 144):
-    level.torch(x + 0.5, level.top(x) + 2.6)
-for column in (10, 26, 58, 95, 131):
-    level.stalactite(column, small=column % 2 == 0)
-level.coin_row(9.5, 11.5, 3.7)
-level.crate(13)
-# The first door, its lever right before it.
-level.lever_door(lever=24, door=28, name="Door1")
-level.coin_row(30.5, 35.5, 3.7)
-# The stash: a slab under a gap in the rock, reached from the rock stair.
-level.coin_row(43.5, 46.5, 8.7)
-level.coin_arc(47, 51, height=1.6, count=3)
-level.crystal(53)
-level.crate(56)
-level.crystal(61)
-level.coin_row(64.5, 66.5, 5.7)
-# The key's room on the ledge: its lever stands on the ledge before the door.
-level.lever_door(lever=72, door=76, name="Door2")
-level.chest_with_key(81)
-level.coin_row(77.5, 79.5, 7.7)
-level.coin_row(71.5, 84.5, 3.7, step=2.0)
-level.crystal(89)
-level.health(91)
-# A door on the road; its lever waits on the ledge before it. A goblin waits behind.
-level.lever_door(lever=103, door=108, name="Door3")
-level.enemy(114, 110, 118, "Enemy1")
-level.coin_arc(119, 124, height=1.6, count=3)
-level.crystal(127)
-level.crate(130)
-level.coin_row(133.5, 140.5, 3.7)
-level.crystal(141)
-level.cave_door(146)
+level.start(3)
+level.bow(7)
+colors = ("#73e6ffff", "#ff8fd8ff", "#b6ff8fff")
+for i, column in enumerate((2, 11, 19, 34, 50, 63, 77, 88, 103, 116, 129, 140, 155, 170, 185, 196)):
+    level.crystal(column, colors[i % 3])
+for column in (9, 27, 58, 73, 110, 125, 160, 178):
+    level.stalactite(column, small=column % 2 == 1)
+
+# The bottom gallery: coins, a crate, a goblin; then the first lift, alone.
+level.coin_row(10.5, 14.5, 3.7)
+level.crate(16)
+level.enemy(27, 22, 33, "Enemy1")
+level.health(36)
+level.lift_platform(41.5, 3.0, 12.2, "Lift1", speed=2.0)
+level.coin_row(44.5, 46.5, 12.7)
+
+# The second gallery: a flag, an archer, an upper way over the road that pays.
+level.checkpoint(51, "LowFlag")
+level.coin_row(53.5, 57.5, 12.7)
+level.archer(58, "Archer4", zone=5.0)
+level.platform(60, 61, 14)
+level.platform(63, 72, 16)
+level.coin_row(63.5, 72.5, 16.7)
+level.health(70, lift=0.9)
+level.archer(76, "Archer1", zone=5.0)
+level.crate(80)
+level.enemy(86, 82, 90, "Enemy2")
+level.coin_row(87.5, 90.5, 12.7)
+# The second lift, blades on the shaft's walls: stand still on it.
+level.lift_platform(93.5, 12.0, 21.2, "Lift2", speed=2.0)
+level.saw(97.5, 17.0)
+level.coin_row(96.5, 98.5, 21.7)
+
+# The third gallery: a hidden bank of earth, a goblin and an archer.
+level.checkpoint(103, "MidFlag")
+level.secret(107, 111, 21, 23)
+for x in (107.5, 108.5, 109.5, 110.5, 111.5):
+    level.coin(x, 21.7)
+level.enemy(118, 114, 124, "Enemy3")
+level.crate(127)
+level.archer(134, "Archer2", zone=5.0)
+level.coin_row(136.5, 139.5, 21.7)
+level.enemy(140, 137, 143, "Enemy5")
+level.health(142)
+# The third lift; the door at its top opens to a lever on the shaft's wall, shot from the lift.
+level.lift_platform(145.5, 21.0, 30.2, "Lift3", speed=1.5)
+level.lever_door(lever=148, door=152, name="Door1", lever_y=25)
+
+# The top gallery: the key behind a goblin, then the door.
+level.coin_row(153.5, 158.5, 30.7)
+level.enemy(166, 161, 172, "Enemy4")
+level.chest_with_key(170)
+level.crate(175)
+level.archer(182, "Archer3", zone=5.0)
+level.coin_row(184.5, 190.5, 30.7)
+level.crate(192)
+level.cave_door(198)
 level.write()

@@ -1,103 +1,84 @@
 #!/usr/bin/env python3
-"""Level 19, the long shaft: a descent. From a high shelf a stair of ledges goes down over
-a deep pit, with blades to hop and an archer on the way; a gallery halfway down with a
-flag; then a narrow shaft whose blades catch a hero who runs off its mouth: drop straight,
-rest on the ledge, drop again. At the bottom the door ahead is shut and its lever stands
-behind the hero, under the ledge. Past it the deep gallery: goblins and archers, the key
-on a shelf over the road, a hidden bank of earth and an upper way that pays."""
+"""Level 19, the chasm (tall): up and across a chasm, twice, with archers covering the
+climbs. Steps up the near rim to a wall only a ledge before it lets the hero over; a ferry
+across the chasm to the far rim, where the key waits under an archer's eye; down the far
+side (a ledge over the way down pays and hides a stash), into a pit room whose lever
+stands behind the hero who drops in; up the second climb past two archers, across the
+second chasm on a ferry, and down to the cave door. The bow lies at the start."""
 from cavekit import CaveLevel
 
-level = CaveLevel("level-19", name="The Long Shaft", rows=40)
-level.ground([(30, 32), (37, 0), (29, 16), (8, 3), (92, 3), (8, 0), (64, 17)])
-level.ceiling([(67, 2), (37, 18), (51, 31), (21, 28), (20, 31), (72, 17)])
-# The stair of ledges over the pit.
-level.platform(31, 41, 28)
-level.platform(45, 53, 24)
-level.platform(57, 64, 20)
-# The shaft's ledge, on its left wall.
-level.platform(96, 99, 12)
+ROWS = 30
+level = CaveLevel("level-19", name="The Chasm", rows=ROWS)
+level.ground([(34, 3), (8, 6), (10, 9), (10, 14), (8, 17), (16, 0), (12, 17), (6, 14), (6, 11), (6, 8), (14, 5),
+              (18, 1), (8, 4), (10, 7), (10, 12), (8, 15), (4, 18), (14, 0), (8, 18), (6, 15), (6, 12), (6, 9),
+              (6, 6), (22, 3)])
+# The ledges before the climbs' walls, and the side ledge over the far side's way down.
+level.platform(47, 51, 12)
+level.platform(161, 165, 10)
+level.platform(99, 108, 19)
+# The rock overhead stays about eight tiles over the ground; over the chasms it is a rim.
+depths = []
+for column in range(level.columns):
+    near = [level.top(c) for c in range(max(0, column - 2), min(level.columns, column + 3)) if level.heights[c]]
+    depths.append(3 if not near else max(3, ROWS - (max(near) + 8)))
+level.ceiling([(1, depth) for depth in depths])
 
-level.start(3)
-# The bow first: archers wait on the way down.
-level.bow(7)
-for x in (2, 13, 26):
+level.start(4)
+level.bow(8)
+for x in (2, 18, 38, 54, 66, 88, 112, 126, 136, 152, 168, 204, 230, 246):
     level.torch(x + 0.5, level.top(x) + 2.6)
-for column in (10, 22, 38, 50, 75, 88, 118, 141, 166, 188):
-    level.stalactite(column, small=column % 2 == 0)
-level.coin_row(9.5, 13.5, 32.7)
-level.crate(17)
-level.archer(28, "Archer4", zone=5.0)
-# Down the stair: a blade on the first ledge, an archer on the second, a blade on the third.
-level.coin_arc(29, 33, height=0.8, count=3)
-level.saw(37.5, 28.5)
-level.coin_row(39.5, 41.5, 28.7)
-level.coin_arc(41, 46, height=0.8, count=3)
-level.archer(52, "Archer1", zone=5.0)
-level.coin_arc(53, 58, height=0.8, count=3)
-level.saw(61.5, 20.5)
-level.crystal(58)
-level.coin_arc(64, 69, height=0.8, count=3)
-# The gallery halfway down: a flag, health, a goblin; a shelf over the road pays.
-level.checkpoint(71, "ShaftFlag")
-level.health(73)
-level.crystal(76)
-level.platform(78, 83, 19)
-level.coin_row(78.5, 83.5, 19.7)
-level.crate(80)
-level.enemy(88, 84, 93, "Enemy2")
-level.coin_row(89.5, 93.5, 16.7)
-level.torch(94.5, 19.0)
-# The narrow shaft: blades on the line a running hero falls along. Drop straight.
-level.saw(102.0, 10.5)
-level.saw(103.0, 6.0)
-level.coin_row(97.0, 99.0, 12.7)
-level.coin_row(100.3, 100.3, 7.5)
-# At the bottom the door ahead is shut; its lever stands behind, under the ledge.
-level.lever_door(lever=96, door=108, name="Door1", lever_y=3)
-level.torch(105.5, 7.0)
-level.checkpoint(111, "DeepFlag")
-level.coin_row(112.5, 116.5, 3.7)
-level.enemy(121, 117, 125, "Enemy3")
-level.crate(127)
-# The key on a shelf over the road, an archer on the road past it.
-level.platform(130, 134, 5)
-level.chest_with_key(133)
-level.coin_row(130.5, 131.5, 5.7)
-level.enemy(138, 136, 141, "Enemy6")
-level.archer(144, "Archer2", zone=5.0)
-level.crystal(145, "#8fd8ffff")
-level.health(147)
-# A hidden bank of earth with a stash, a crack on it.
-level.secret(150, 154, 3, 5)
-for x in (150.5, 151.5, 152.5, 153.5, 154.5):
-    level.coin(x, 3.7)
-# The upper way: a shelf over the road with coins, down again past the goblin.
-level.platform(155, 156, 5)
-level.platform(159, 169, 7)
-level.coin_row(159.5, 168.5, 7.7)
-level.health(166, lift=0.9)
-level.enemy(171, 163, 174, "Enemy4")
-level.crate(175)
-level.archer(182, "Archer3", zone=5.0)
-level.coin_row(184.5, 189.5, 3.7)
-level.crystal(191)
-level.crate(193)
-# The way out: a lift from the pit at the gallery's end up to a shelf, and the door.
-level.lift_platform(197.5, 3.0, 17.2, "Lift1", speed=1.2)
-level.platform(199, 203, 17)
-level.coin_row(200.5, 202.5, 17.7)
-level.coin_row(206.5, 209.5, 17.7)
-level.enemy(214, 209, 219, "Enemy5")
-level.crate(220)
-level.crystal(217)
-level.torch(211.5, 19.6)
-# The last door rises while the hero comes to it; an archer and a goblin behind it.
-level.lever_door(lever=226, door=236, name="Door2")
-level.coin_row(228.5, 232.5, 17.7)
-level.archer(244, "Archer5", zone=5.0)
-level.coin_row(246.5, 250.5, 17.7)
-level.enemy(256, 252, 260, "Enemy7")
-level.crate(261)
-level.torch(258.5, 19.6)
-level.cave_door(264)
+for column, color in ((10, None), (30, "#9fffb0ff"), (47, None), (58, "#9fffb0ff"), (95, None), (118, None),
+                      (145, "#9fffb0ff"), (170, None), (207, "#9fffb0ff"), (240, None)):
+    level.crystal(column, color)
+
+# The floor of the cave: coins, a crate, a goblin.
+level.coin_row(9.5, 11.5, 3.7)
+level.crate(13)
+level.coin_row(15.5, 19.5, 3.7)
+level.enemy(25, 20, 31, "Enemy1")
+# Up the near rim: an archer on the first step; the ledge before the wall.
+level.coin_row(35.5, 37.5, 6.7)
+level.archer(40, "Archer1", zone=5.0)
+level.coin_arc(45, 49, height=1.2, count=3)
+level.coin_row(50.5, 51.5, 12.7)
+level.health(54)
+level.enemy(58, 55, 61, "Enemy2")
+level.checkpoint(61, "Flag1")
+level.coin_row(63.5, 68.5, 17.7)
+# Across the chasm on the ferry; an archer waits on the far rim with the key.
+level.moving_platform(71.5, 84.5, 17.0, "Ferry1", speed=1.5)
+level.coin_row(73.5, 82.5, 18.7, step=1.5)
+level.chest_with_key(89)
+level.archer(94, "Archer2", zone=6.0)
+# The side ledge over the far side's way down pays, and the rock at its end hides a stash.
+level.stash_ledge(96, 99, 108)
+# Down the far side, an archer on the way.
+level.coin_row(110.5, 114.5, 8.7)
+level.archer(114, "Archer3", zone=5.0)
+level.crate(119)
+level.enemy(125, 120, 129, "Enemy3")
+# The pit room: its lever stands behind, under the step's edge.
+level.lever_behind(130, 140, "Door1")
+level.coin_row(132.5, 137.5, 1.7)
+level.enemy(144, 142, 147, "Enemy4")
+level.health(150)
+# The second climb, two archers covering it; the ledge before its wall.
+level.coin_arc(157, 162, height=1.2, count=3)
+level.coin_row(166.5, 169.5, 12.7)
+level.archer(172, "Archer4", zone=5.0)
+level.coin_row(177.5, 180.5, 15.7)
+level.archer(181, "Archer5", zone=5.0)
+# Across the second chasm.
+level.moving_platform(189.5, 200.5, 18.0, "Ferry2", speed=1.5)
+level.coin_row(191.5, 198.5, 19.7, step=1.75)
+level.enemy(206, 203, 209, "Enemy5")
+level.checkpoint(209, "Flag2")
+# Down to the cave door.
+level.coin_row(216.5, 220.5, 12.7)
+level.archer(226, "Archer6", zone=5.0)
+level.crate(236)
+level.enemy(242, 238, 247, "Enemy6")
+level.coin_row(243.5, 246.5, 3.7)
+level.crate(248)
+level.cave_door(252)
 level.write()

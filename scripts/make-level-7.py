@@ -1,95 +1,101 @@
 #!/usr/bin/env python3
-"""Level 7, the hills: Windy Drop. A descent from a windy summit 27 tiles up into the
-valley. Off the summit the first drop (nine tiles, a coin trail down it) lands on a
-terrace over a ravine; steps lead down to a second terrace where a ferry crosses the
-ravine's widest part. Over the ferry a row of ledges is the side path: a fall from them
-is a fall into the ravine, and they pay with coins and a health pickup before the far
-bank, where the first flag stands. The terrace ends in a bank over the next one: its
-face, behind the hero who drops off it, is cracked, and the room under it is the secret.
-Brook gaps and a goblin on the lower terrace, a last outcrop and the second drop into the
-valley, the second flag, the chest's goblin, a ferry over the brook, a last hill with its
-goblin and the door."""
+"""Level 7, the hills: Hill Fort, the test of what the hills taught. A goblin outpost on a
+mound, then the moat: too wide to jump, a ferry crosses it. The outer wall is climbed by
+two ledges, the first a full jump up (walk under it and the wall is too high), and a
+goblin keeps the rampart. Down in the courtyard the first flag, crates and a goblin;
+over it, from the rampart, the side path runs along high ledges (coins, a health pickup)
+to the keep. The room under the rampart opens onto the courtyard: its cracked face is
+the secret. On the keep's roof a goblin guards the chest, which stands on a tier a full
+jump up. Below the keep the lower ward, its goblin, and the back wall, climbed as the
+outer one to the goblin on top; a drop outside, a second moat and its ferry, the second
+flag, two goblins on the hill and one by the door."""
 from levelkit import Level
 
-level = Level("level-7", name="Windy Drop", rows=32)
+level = Level("level-7", name="Hill Fort", rows=20)
 level.ground([
-    (20, 27), (3, 28), (5, 26), (5, 24),        # 0-32: the summit, a cairn, steps down
-    (14, 15), (3, 0), (12, 15),                 # 33-61: the first drop's terrace, a ravine gap
-    (4, 13), (4, 11), (20, 11),                 # 62-89: down to the ferry's terrace
-    (12, 0), (16, 11),                          # 90-117: the ravine and its far bank
-    (6, 7), (16, 7), (3, 8),                    # 118-142: the bank over the room, a terrace
-    (4, 6), (4, 5), (3, 0), (8, 5), (4, 0),     # 143-165: down, two brook gaps
-    (10, 5), (3, 7), (3, 9), (6, 10),           # 166-187: up onto the last outcrop
-    (30, 3), (12, 0), (10, 3),                  # 188-239: the valley and the brook
-    (3, 4), (3, 5), (10, 6), (3, 5), (3, 4), (20, 3),  # 240-281: a last hill, the door
+    (28, 3), (3, 4), (10, 5), (3, 4), (6, 3),   # 0-49: the approach and the outpost's mound
+    (12, 0), (8, 3),                            # 50-69: the moat and the bank under the wall
+    (4, 10), (4, 4),                            # 70-77: the outer wall, the room under the rampart
+    (14, 4), (2, 5), (14, 4),                   # 78-107: the courtyard and its well
+    (3, 6), (16, 9),                            # 108-126: the keep
+    (5, 7), (4, 5), (20, 5),                    # 127-155: down into the lower ward
+    (4, 12), (10, 3),                           # 156-169: the back wall, and the drop outside
+    (14, 0), (10, 3),                           # 170-193: the back moat
+    (3, 4), (3, 5), (16, 6), (4, 5), (4, 4),    # 194-223: the hill behind the fort
+    (3, 0), (22, 3),                            # 224-248: a last gap and the door
 ])
-# The side path over the ravine.
-level.platform(84, 87, 14)
-level.platform(91, 93, 15)
-level.platform(96, 98, 15)
-# The bank over the room: the terrace's end.
-level.platform(118, 123, 11)
-
-
-def fall_trail(edge, top, count, spacing=0.12):
-    """Coins down the path of a hero who runs off a ledge's edge at x = edge: 8 tiles a
-    second across, falling under three times the world's gravity."""
-    for i in range(1, count + 1):
-        t = i * spacing
-        level.coin(edge + 8 * t, top + 0.7 - 14.7 * t * t)
-
+# The outer wall's ledges: a full jump up, then a step, then the rampart.
+level.platform(65, 67, 6)
+level.platform(67, 69, 8)
+# The rampart runs on over the room.
+level.platform(74, 77, 10)
+# The side path over the courtyard.
+level.platform(80, 83, 12)
+level.platform(87, 90, 13)
+level.platform(94, 98, 13)
+level.platform(102, 106, 12)
+# The chest's tier on the keep.
+level.platform(119, 122, 12)
+# The back wall's ledges, as the outer wall's.
+level.platform(150, 152, 8)
+level.platform(153, 155, 10)
 
 level.start(4)
-level.coin_row(14.5, 17.5, 27.7)
-level.crate(18)
-level.crate(19)
-level.coin_row(24.5, 26.5, 26.7)
-level.coin_row(29.5, 31.5, 24.7)
-# The first drop.
-fall_trail(33, 24, 5)
-level.coin_arc(46, 50, height=1.5, count=3)
-level.enemy(57, 52, 61, "Enemy1")
-level.coin_row(63.5, 64.5, 13.7)
-level.coin_row(67.5, 69.5, 11.7)
-level.health(72)
-# The ferry over the ravine, and the side path over it.
-level.moving_platform(91.6, 100.4, 11.0, "Ferry1")
-level.coin_row(84.5, 86.5, 14.7)
-level.coin_row(91.5, 93.5, 15.7)
-level.health(97)
-level.coin_row(96.5, 97.5, 15.7)
-level.coin_arc(98, 103, height=1.0, count=3)
-# The far bank: the first flag, a goblin.
-level.checkpoint(106)
-level.enemy(113, 109, 117, "Enemy2")
-level.coin_row(119.5, 121.5, 11.7)
-# The room under the bank, opening onto the terrace below.
-level.secret(118, 123, 7, 11)
-level.coin_row(118.5, 121.5, 7.7)
-level.point("HealthPower", 122.5, 7.6)  # on the room's floor, under the ledge
-level.coin_row(127.5, 129.5, 7.7)
-level.enemy(134, 131, 138, "Enemy3")
-level.crate(139)
-level.coin_row(144.5, 145.5, 6.7)
-level.coin_row(148.5, 149.5, 5.7)
-level.coin_arc(150, 154, height=1.5, count=3)
-level.coin_arc(161, 166, height=1.8, count=4)
-level.enemy(171, 167, 175, "Enemy4")
-# The last outcrop and the second drop into the valley.
-level.coin_row(183.5, 186.5, 10.7)
-level.health(185)
-fall_trail(188, 10, 4)
-level.checkpoint(195)
-level.coin_row(200.5, 201.5, 3.7)
-level.enemy(208, 203, 213, "Enemy5")
-level.chest_with_key(214)
-# The ferry over the brook.
-level.moving_platform(219.6, 228.4, 3.0, "Ferry2")
-level.coin_row(219.5, 227.5, 4.6, step=2.0)
-level.coin_row(233.5, 235.5, 3.7)
-# A last hill and its goblin.
-level.coin_row(241.5, 242.5, 4.7)
-level.enemy(252, 247, 255, "Enemy6")
-level.coin_row(263.5, 266.5, 3.7)
-level.cave_door(276)
+level.coin_row(14.5, 17.5, 3.7)
+level.crate(27)
+# The outpost.
+level.enemy(37, 33, 40, "Enemy1")
+level.coin_row(46.5, 48.5, 3.7)
+# The moat and its ferry.
+level.moving_platform(51.6, 60.4, 3.0, "Ferry1")
+level.coin_row(51.5, 59.5, 4.6, step=2.0)
+# Up the outer wall.
+level.coin_row(65.5, 66.5, 6.7)
+level.coin_row(68.5, 69.5, 8.7)
+level.enemy(75, 71, 77, "Enemy2")
+# The courtyard: the flag, crates against the well and the keep, a goblin.
+level.checkpoint(86)
+level.crate(91)
+level.coin_row(94.5, 96.5, 4.7)
+level.enemy(101, 96, 106, "Enemy3")
+level.crate(107)
+# The room under the rampart.
+level.secret(74, 77, 4, 10)
+level.coin_row(74.5, 76.5, 4.7)
+level.coin_row(74.5, 76.5, 6.2)
+level.point("HealthPower", 77.5, 4.6)  # on the room's floor, under the rampart
+# The side path: along the high ledges to the keep.
+level.coin_row(80.5, 82.5, 12.7)
+level.coin_row(87.5, 89.5, 13.7)
+level.health(96)
+level.coin_row(94.5, 95.5, 13.7)
+level.coin_row(97.5, 98.5, 13.7)
+level.coin_row(103.5, 105.5, 12.7)
+# The keep's roof: a goblin, and the chest on its tier.
+level.enemy(115, 111, 118, "Enemy4")
+level.chest_with_key(121)
+level.coin_row(119.5, 120.5, 12.7)
+level.coin_row(128.5, 130.5, 7.7)
+level.health(133)
+# The lower ward, and up the back wall to its goblin.
+level.enemy(142, 137, 147, "Enemy5")
+level.coin_row(150.5, 151.5, 8.7)
+level.coin_row(153.5, 155.5, 10.7)
+level.enemy(158, 156, 159, "Enemy6")
+# The drop outside, and the back moat.
+level.coin_row(163.5, 166.5, 3.7)
+level.moving_platform(171.6, 182.4, 3.0, "Ferry2")
+level.coin_row(171.5, 181.5, 4.6, step=2.5)
+level.checkpoint(186)
+level.health(189)
+level.crate(196)
+# The hill behind the fort: two goblins on its top, one by the door.
+level.coin_row(200.5, 201.5, 6.7)
+level.enemy(204, 201, 207, "Enemy7")
+level.enemy(212, 209, 215, "Enemy8")
+level.coin_arc(223, 227, height=1.5, count=3)
+level.health(229)
+level.coin_row(231.5, 233.5, 3.7)
+level.enemy(237, 234, 240, "Enemy9")
+level.cave_door(244)
 level.write()

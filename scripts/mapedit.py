@@ -146,6 +146,56 @@ class Map:
                 "type": "tilelayer", "visible": True, "width": self.width, "x": 0, "y": 0})
             self.data["nextlayerid"] += 1
 
+    def ground_top(self, column):
+        """The height of the ground's surface at a column (0 over a pit)."""
+        ground = next(layer for layer in self.tile_layers() if layer["name"] == "Ground")
+        for r in range(self.height):
+            if ground["data"][r * self.width + column]:
+                return self.height - r
+        return 0
+
+    def kit(self, tileset, kind=None):
+        """A level kit over the whole map, its ground the map's, to place objects with: hand
+        it to add_from afterwards. kind: the kit's class (the level kit's Level by default)."""
+        from levelkit import Level
+        level = (kind or Level)("kit", name="", rows=self.height, tileset=tileset)
+        level.heights = [self.ground_top(c) for c in range(self.width)]
+        return level
+
+    def add_from(self, level):
+        """The objects (and secrets' covers) placed on a kit from kit(), at their places."""
+        covers = self._cover_names(level)
+        self._add_objects_only(level, covers)
+        self._add_covers(level, 0, 0, covers)
+
+    def add_stash(self, tileset, first, last, rows=3, name="Stash"):
+        """A secret room of the level kit's kind on the ground over columns first..last,
+        `rows` high, with a coin over each column of its floor (the ground there must be
+        flat and the room's space open)."""
+        from levelkit import Level
+        bottom = self.ground_top(first)
+        if any(self.ground_top(c) != bottom for c in range(first, last + 1)):
+            raise ValueError(f"the ground under columns {first}..{last} is not flat")
+        room = Level("room", name="", rows=self.height, tileset=tileset)
+        room.ground([(self.width, 0)])
+        room.secret(first, last, bottom, bottom + rows, name)
+        for column in range(first, last + 1):
+            room.coin(column + 0.5, bottom + 0.7)
+        covers = self._cover_names(room)
+        self._add_objects_only(room, covers)
+        self._add_covers(room, 0, 0, covers)
+
+    def _add_objects_only(self, stretch, covers):
+        """The stretch's objects at their own places (no splice), fresh ids."""
+        for o in stretch.objects:
+            o = json.loads(json.dumps(o))
+            o["id"] = self.data["nextobjectid"]
+            self.data["nextobjectid"] += 1
+            for p in o.get("properties", []):
+                if p["name"] == "cover" and p["value"] in covers:
+                    p["value"] = covers[p["value"]]
+            self.objects().append(o)
+
     def save(self):
         """Writes the map back, a tile row a line as the level kit and Tiled write it."""
         layers = self.tile_layers()

@@ -159,7 +159,7 @@ TEST_F(AudioEndToEndTest, EachWorldPlaysTheThemeOfItsLook) {
   const struct {
     const char* level;
     const char* theme;
-  } worlds[] = {{"1", "music_hills"}, {"9", "music_dusk"}, {"17", "music_cave"}, {"24", "music_cave"}};
+  } worlds[] = {{"1", "music_hills"}, {"8", "music_dusk"}, {"14", "music_cave"}, {"20", "music_cave"}};
   for (const auto& world : worlds) {
     const HeadlessResult run =
         RunHeadless(folder, {.script = "30 key Escape press\n", .frames = 60, .level = world.level, .traceEvery = 20});

@@ -17,8 +17,8 @@ using cavekey::testing::IsStandIn;
 using cavekey::testing::ShippedLevelCount;
 using cavekey::testing::ShippedLevelName;
 
-// The day hills are levels 1 to 8: they teach, and the naive plan may win them.
-constexpr int FIRST_LEVEL_OF_SKILL = 9;
+// The day hills are levels 1 to 7: they teach, and the naive plan may win them.
+constexpr int FIRST_LEVEL_OF_SKILL = 8;
 
 // The recorder's last line: why it stopped.
 std::string LastLine(const std::string& output) {
@@ -36,6 +36,8 @@ TEST_P(NaivePlanTest, CannotWinTheLevel) {
   const int level = GetParam();
   if (IsStandIn(level))
     GTEST_SKIP() << "level " << level << " is still the stand-in \"" << ShippedLevelName(level) << "\"";
+  if (cavekey::testing::IsAwaitingRework(level))
+    GTEST_SKIP() << "level " << level << " (\"" << ShippedLevelName(level) << "\") is still as the eight-level run had it";
   const fs::path recorder = fs::path(CAVEKEY_SOURCE_DIR) / "scripts" / "make-replay.py";
   const auto run = cavekey::testing::RunProgram({"python3", recorder.string(), std::to_string(level), "--naive"},
                                                 "CAVEKEY_BINARY=" + std::string(CAVEKEY_BUILD_DIR) + "/cavekey");

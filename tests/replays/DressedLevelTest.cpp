@@ -34,8 +34,8 @@ struct World {
   std::set<std::string> props;  // what the world's dressing may place
 };
 const World WORLDS[] = {{1, {"Tree", "Bush", "Flowers", "Fence"}},
-                        {9, {"Lantern", "Signpost", "Tree"}},
-                        {17, {"Crystal", "Stalactite", "Torch"}}};
+                        {8, {"Lantern", "Signpost", "Tree"}},
+                        {14, {"Crystal", "Stalactite", "Torch"}}};
 
 fs::path Map(const fs::path& content, int level) {
   return content / "levels" / ("level-" + std::to_string(level) + ".tmj");

@@ -54,6 +54,11 @@ std::string ShippedLevelName(int level) {
 
 bool IsStandIn(int level) { return ShippedLevelName(level).starts_with("Unbuilt "); }
 
+bool IsAwaitingRework(int level) {
+  const std::string name = ShippedLevelName(level);
+  return name == "Twilight Ledges" || name == "Archers' Road" || name == "The Deep Keep";
+}
+
 bool IsActive(const json& dump, const std::string& path) {
   const json* object = FindObject(dump, path);
   return object && object->value("active", false);

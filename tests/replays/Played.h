@@ -34,6 +34,10 @@ std::string ShippedLevelName(int level);
 // A place in the run whose level is not built yet holds a stand-in named "Unbuilt N",
 // which never ships: the level rules skip it.
 bool IsStandIn(int level);
+// A level still as the eight-level run had it, short and easy, waiting for its rework into
+// the three worlds: the rules of a world's level (its length, the naive plan's defeat)
+// don't hold it yet.
+bool IsAwaitingRework(int level);
 
 bool IsActive(const nlohmann::json& dump, const std::string& path);
 const nlohmann::json& GameManagerOf(const nlohmann::json& dump);

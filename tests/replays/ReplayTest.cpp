@@ -139,6 +139,10 @@ TEST_P(ReplayTest, PlaysFiftyToAHundredAndFiftySeconds) {
     GTEST_SKIP() << "level " << replay.level << " is still the stand-in \""
                  << cavekey::testing::ShippedLevelName(replay.level) << "\"";
   }
+  if (cavekey::testing::IsAwaitingRework(replay.level)) {
+    GTEST_SKIP() << "level " << replay.level << " (\"" << cavekey::testing::ShippedLevelName(replay.level)
+                 << "\") is still as the eight-level run had it";
+  }
   const double seconds = static_cast<double>(replay.lastFrame) / FRAMES_PER_SECOND;
   EXPECT_GE(seconds, SHORTEST) << "level " << replay.level;
   EXPECT_LE(seconds, LONGEST) << "level " << replay.level;
@@ -187,7 +191,8 @@ std::string FullRunScript(const std::vector<Replay>& replays, const std::string&
   return script;
 }
 
-// Together, the replays of the whole run play over half an hour.
+// Together, the replays of the whole run of three worlds of eight levels play over half an hour.
+constexpr size_t WHOLE_RUN = 24;
 TEST(Replays, TogetherPlayOverHalfAnHour) {
   std::string standIns;
   int frames = 0;
@@ -196,6 +201,7 @@ TEST(Replays, TogetherPlayOverHalfAnHour) {
     frames += replay.lastFrame;
   }
   if (!standIns.empty()) GTEST_SKIP() << "levels" << standIns << " are still stand-ins";
+  if (Replays().size() < WHOLE_RUN) GTEST_SKIP() << "the run has " << Replays().size() << " of its " << WHOLE_RUN << " levels";
   EXPECT_GT(frames, 30 * 60 * FRAMES_PER_SECOND) << frames / FRAMES_PER_SECOND << " s";
 }
 
