@@ -5,7 +5,7 @@ CTEST_ARGS ?= --output-on-failure -j $(JOBS)
 test sanitize: export SDL_VIDEODRIVER := dummy
 test sanitize: export SDL_AUDIODRIVER := dummy
 
-.PHONY: setup build play test sanitize bench fuzz fuzz-coverage soak check install deb clean web web-serve web-test
+.PHONY: setup build play test naive sanitize bench fuzz fuzz-coverage soak check install deb clean web web-serve web-test
 
 # `make install PREFIX=~/.local` or `make install DESTDIR=/tmp/stage`; neither needs root.
 PREFIX ?= /usr/local
@@ -34,18 +34,24 @@ deb: setup
 	JOBS=$(JOBS) ./scripts/make-deb
 
 test: build
-	cd build/release && ctest $(CTEST_ARGS)
+	cd build/release && ctest $(CTEST_ARGS) -LE naive
 
-# Under the sanitizers: every test but the level replays, then the replays whose names
-# match SANITIZE_REPLAYS (the first and the last level; `make sanitize SANITIZE_REPLAYS=.`
-# plays them all, as `make test` always does).
+# The naive plan against every level of the dusk road and the caves: the recorder plays
+# each level up to 80 times, so this is kept out of `make test` and CI, like the soaks.
+naive: build
+	cd build/release && ctest $(CTEST_ARGS) -L naive
+
+# Under the sanitizers: every test but the level replays and the naive plan's (the
+# replay recorder's many runs of the game), then the replays whose names match
+# SANITIZE_REPLAYS (the first and the last level; `make sanitize SANITIZE_REPLAYS=.` plays
+# them all, as `make test` always does).
 REPLAY_COUNT := $(words $(wildcard tests/replays/level-*.txt))
 SANITIZE_REPLAYS ?= /Level(1|$(REPLAY_COUNT))$$
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 sanitize: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	cd build/asan && $(SANITIZER_ENV) ctest $(CTEST_ARGS) -LE replay
+	cd build/asan && $(SANITIZER_ENV) ctest $(CTEST_ARGS) -LE 'replay|naive'
 	cd build/asan && $(SANITIZER_ENV) ctest $(CTEST_ARGS) -L replay -R '$(SANITIZE_REPLAYS)'
 
 bench: build

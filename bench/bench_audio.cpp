@@ -56,11 +56,11 @@ BENCHMARK(BM_MixOneFrame)->Arg(0)->Arg(4)->Arg(16)->Arg(31);
 void BM_MixStreamedMusic(benchmark::State& state) {
   platform::SoundBank bank;
   const std::filesystem::path folder = std::filesystem::path(CAVEKEY_BUILD_DIR) / "sounds";
-  if (!bank.Load(folder).empty() || !bank.Find("music_level")) {
+  if (!bank.Load(folder).empty() || !bank.Find("music_hills")) {
     state.SkipWithError("no baked sounds (build the game first)");
     return;
   }
-  const SoundClip* streamed = bank.Find("music_level");
+  const SoundClip* streamed = bank.Find("music_hills");
   std::optional<SoundClip> whole;
   if (state.range(0) == 0) {
     const std::string& file = streamed->stream->file;

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fs::path folder = [] {
     const fs::path dir = cavekey::fuzzing::TempFolder("sounds");
     // A short effect and a theme, so entries naming them load (and stream).
-    for (const char* file : {"jump.wav", "coin_pickup.wav", "music_level.ogg"})
+    for (const char* file : {"jump.wav", "coin_pickup.wav", "music_hills.ogg"})
       fs::copy_file(fs::path(CAVEKEY_BUILD_DIR) / "sounds" / file, dir / file);
     return dir;
   }();

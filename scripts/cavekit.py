@@ -58,14 +58,21 @@ class CaveLevel(Level):
         """The bow pickup; once taken the hero shoots arrows instead of swinging the sword."""
         return self.point("BowPickup", column + 0.5, self.top(column) + lift, "BowPickup")
 
-    def lever_door(self, lever, door, name="LiftDoor"):
-        """A lever on the ground of its column and the lift door it raises, too tall to jump;
-        a sword blow or an arrow pulls the lever."""
+    def lever_door(self, lever, door, name="LiftDoor", lever_y=None):
+        """A lever on the ground of its column (or standing at lever_y) and the lift door it
+        raises, too tall to jump; a sword blow or an arrow pulls the lever."""
         ground = self.top(door)
         stop = self.marker(f"{name}Top", door + 0.5, ground + DOOR_CLEARANCE)
         door_id = self.box("LiftDoor", door, ground, 1, 4.5, name)
-        self.box("Lever", lever, self.top(lever), 1, 1, f"{name}Lever", properties=[
+        self.box("Lever", lever, self.top(lever) if lever_y is None else lever_y, 1, 1, f"{name}Lever", properties=[
             ref("assosicatedDoor", door_id), prop("yDoorPosition", f"{name}/Bottom"), ref("topYPosition", stop)])
+        return door_id
+
+    def lever_behind(self, lever, door, name):
+        """A lever door in a pit room whose lever stands under the edge the hero drops in
+        from, behind the hero (a torch lights it); arrows shot ahead never reach it."""
+        door_id = self.lever_door(lever=lever, door=door, name=name)
+        self.torch(lever + 1.5, self.top(lever + 1) + 2.6)
         return door_id
 
     def saw(self, x, y):
@@ -85,6 +92,17 @@ class CaveLevel(Level):
         properties = [prop("sprite", "stalactite_small")] if small else []
         return self.point("Stalactite", column + 0.5, self.low(column) - ROOT_DEPTH, "Stalactite",
                           properties=properties)
+
+    def stash_ledge(self, take_off, first, last, stash=4, name="Stash"):
+        """Pays a side ledge over columns first..last (placed with platform()): coins along
+        its jump from take_off and along it, and its last `stash` columns hidden in rock
+        (a secret: coins and a health pickup). Leave three rows open over the ledge."""
+        top = self.top(first)
+        self.coin_arc(take_off, first, height=1.0, count=2)
+        self.coin_row(first + 1.5, last - stash - 0.5, top + 0.7)
+        self.secret(last - stash + 1, last, top, top + 3, name)
+        self.coin_row(last - stash + 1.5, last - 0.5, top + 0.7)
+        self.health(last)
 
     def backdrop(self):
         """The look, placed in the open air over the start (the map's corner is rock)."""

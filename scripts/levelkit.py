@@ -230,6 +230,10 @@ class Level:
             ref("leftObject", ends[0]), ref("rightObject", ends[1]), prop("canGoForward", forward),
             prop("walkSpeed", float(speed))])
 
+    def ferry_over(self, first, last, y, name="Ferry", speed=2.0):
+        """A ferry shuttling over the pit of columns first..last, its ends at the banks."""
+        return self.moving_platform(first + 1.5, last - 0.5, y, name, speed=speed)
+
     def lift_platform(self, x, low, high, name="Lift", speed=2.0, up=True):
         """A 3-wide platform centred on x whose top shuttles between y = low and y = high
         (it starts at the low end; the markers sit where its centre turns)."""
@@ -256,6 +260,40 @@ class Level:
         self.covers.append((layer, cells))
         return self.box("Secret", first, bottom, last - first + 1, top - bottom, name,
                         properties=[prop("cover", layer)])
+
+    # --- scenery: drawn behind the tiles, no collider, nothing random, so it never
+    # changes how a level plays or what a replay records ---
+    def scenery(self, kind, column, properties=()):
+        """A prop standing on the ground (or a ledge) of a column, its foot in the grass."""
+        return self.point(kind, column + 0.5, self.top(column), kind, properties=properties)
+
+    def tree(self, column, bare=False):
+        """A broad oak, 2 tiles wide and 2.5 high; bare=True: the dusk road's leafless tree."""
+        return self.scenery("Tree", column, [prop("sprite", "tree_bare")] if bare else ())
+
+    def bush(self, column):
+        return self.scenery("Bush", column)
+
+    def flowers(self, column):
+        return self.scenery("Flowers", column)
+
+    def fence(self, column):
+        """A stretch of fence 2 tiles wide, centred on the column."""
+        return self.scenery("Fence", column)
+
+    def lantern(self, column):
+        """A lantern post with a warm, breathing light, 2 tiles high."""
+        return self.scenery("Lantern", column)
+
+    def signpost(self, column):
+        return self.scenery("Signpost", column)
+
+    def stash(self, first, last, bottom, top, name="Secret"):
+        """A secret room (see secret) with a coin over each column of its floor."""
+        room = self.secret(first, last, bottom, top, name)
+        for column in range(first, last + 1):
+            self.coin(column + 0.5, bottom + 0.7)
+        return room
 
     def kill_zones(self):
         """A kill zone at the bottom of every pit, so a fall fails the level."""
@@ -310,7 +348,10 @@ class Level:
                                for r in range(self.rows))
         text = json.dumps(level, indent=1).replace('"GROUND_DATA"', "[\n    " + rows + "\n   ]")
         out = pathlib.Path(out) if out else ROOT / "content" / "levels" / f"{self.stem}.tmj"
-        out.write_text(text + "\n")
+        # Through a file beside it and a rename: a game already running never reads half a map.
+        partial = out.with_name(out.name + ".partial")
+        partial.write_text(text + "\n")
+        partial.replace(out)
         coins = sum(o["type"] == "Coin" for o in self.objects)
         crates = sum(o["type"] == "Crate" for o in self.objects)
         shown = out.relative_to(ROOT) if out.is_relative_to(ROOT) else out

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Level 1, the hills: moving and jumping. Short and safe: steps up and down, a dip to
 hop out of, two narrow pits with coin arcs over them, the chest mid-way and the cave
-door at the end. A high ledge over the second rise holds a few coins for explorers."""
+door at the end. A high ledge over the second rise holds a few coins for explorers.
+
+The shipped map has since been lengthened in place with scripts/mapedit.py; this lays out
+its first version only. Edit the map; don't rerun this over it."""
 from levelkit import Level
 
 level = Level("level-1", name="Meadow Run", rows=14)

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Level 2, the hills: crates and coins. Short and safe: the attack sign stands by the
 first crate; every crate stands where a push ends against a step or the chest, never by
-a pit. Coin arcs show the jumps; a ledge over the high meadow hides a stash."""
+a pit. Coin arcs show the jumps; a ledge over the high meadow hides a stash.
+
+The shipped map has since been lengthened in place with scripts/mapedit.py; this lays out
+its first version only. Edit the map; don't rerun this over it."""
 from levelkit import Level
 
 level = Level("level-2", name="Crate Hill", rows=14)

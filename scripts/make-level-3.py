@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Level 3, the hills: melee enemies. One goblin alone on a long flat, far enough from
 the start to be seen walking before it sees you; a health pickup before the next two;
-the last one guards the chest's meadow. Pits are narrow and the dips climbable."""
+the last one guards the chest's meadow. Pits are narrow and the dips climbable.
+
+The shipped map has since been lengthened in place with scripts/mapedit.py; this lays out
+its first version only. Edit the map; don't rerun this over it."""
 from levelkit import Level
 
 level = Level("level-3", name="Goblin Ridge", rows=14)

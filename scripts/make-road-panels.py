@@ -18,6 +18,8 @@ GOLD = "#ffd35a"
 GREEN = "#2f7a1f"
 TOP = [0.5, 1]
 MIDDLE = [0.5, 0.5]
+# Each world's name, by the look its levels share.
+WORLD_NAMES = {"hills": "The day hills", "dusk": "The dusk road", "cave": "The caves"}
 LOOK_LINES = {
     "hills": "The hills won this time.\nTry again?",
     "dusk": "The dusk road won this time.\nTry again?",
@@ -146,17 +148,26 @@ def game_panel(canvas):
 
 def loading_panel(canvas):
     panel = find(canvas, "LoadingPanel")
-    place(panel, label("Number", "LEVEL 1", [0, 330], [900, 80], font=52, colour=GOLD, outline=True, anchor=MIDDLE),
+    # One block, its middle on the screen's: the world, the number, the name and goal, the
+    # bar with its figure, then the best.
+    place(panel, label("Number", "LEVEL 1", [0, 250], [900, 80], font=52, colour=GOLD, outline=True, anchor=MIDDLE),
           before="Title")
-    place(panel, label("Name", "", [0, 235], [1600, 130], font=104, colour=CREAM, outline=True, anchor=MIDDLE),
+    place(panel, label("Name", "", [0, 155], [1600, 130], font=104, colour=CREAM, outline=True, anchor=MIDDLE),
           before="Title")
-    place(panel, label("Goal", "", [0, 135], [1600, 70], font=46, colour=CREAM, outline=True, anchor=MIDDLE),
+    place(panel, label("Goal", "", [0, 55], [1600, 70], font=46, colour=CREAM, outline=True, anchor=MIDDLE),
           before="Title")
-    move(find(panel, "Title"), pos=[0, 45], size=[900, 60])
+    move(find(panel, "Title"), pos=[0, -35], size=[900, 60])
     component(find(panel, "Title"), "TextLabel")["fontSize"] = 40
-    place(panel, label("Best", "", [0, -230], [1700, 70], font=42, colour=GOLD, outline=True, anchor=MIDDLE))
+    move(find(panel, "Bar"), pos=[0, -100])
+    move(find(panel, "Percent"), pos=[0, -190])
+    place(panel, label("Best", "", [0, -310], [1700, 70], font=42, colour=GOLD, outline=True, anchor=MIDDLE))
+    place(panel, label("World", "", [0, 330], [1200, 60], font=40, colour=CREAM, outline=True, anchor=MIDDLE),
+          before="Number")
+    looks = list(WORLD_NAMES)
     set_component(panel, {"type": "LevelCard", "numberText": "LoadingPanel/Number", "nameText": "LoadingPanel/Name",
                           "goalText": "LoadingPanel/Goal", "bestText": "LoadingPanel/Best",
+                          "worldText": "LoadingPanel/World", "looks": looks,
+                          "worldNames": [WORLD_NAMES[look] for look in looks],
                           "goal": "Find the key, open the cave door"})
 
 
@@ -201,16 +212,21 @@ def failed_panel(canvas):
 
 
 def ending_panel():
-    bands = [image("Wall", "bg_cave_wall", [0, 0], [0, 0], aspect=False),
-             image("Pillars", "bg_cave_pillars", [0, 0], [0, 0], aspect=False),
-             image("Stalactites", "bg_cave_stalactites", [0, 0], [0, 0], aspect=False),
-             image("Glow", "bg_cave_glow", [0, 0], [0, 0], aspect=False)]
-    for band in bands:
-        band["components"][0] = fill_rect()
+    # The far wall and the glows fill the screen; the pillars and the stalactites keep their
+    # own shape (2:1, as wide as the screen), standing on its bottom and hung from its top.
+    def layer(name, sprite, low, high, pivot, height):
+        band = image(name, sprite, [0, 0], [0, height], aspect=False)
+        band["components"][0] = {"type": "UiRect", "anchorMin": low, "anchorMax": high, "pivot": pivot,
+                                 "anchoredPosition": [0, 0], "sizeDelta": [0, height]}
+        return band
+    bands = [layer("Wall", "bg_cave_wall", [0, 0], [1, 1], MIDDLE, 0),
+             layer("Glow", "bg_cave_glow", [0, 0], [1, 1], MIDDLE, 0),
+             layer("Pillars", "bg_cave_pillars", [0, 0], [1, 0], [0.5, 0], 960),
+             layer("Stalactites", "bg_cave_stalactites", [0, 1], [1, 1], [0.5, 1], 960)]
     box = [label("Title", "The deepest cave is behind you!", [0, -90], [1200, 100], font=66),
            label("Subtitle", "Every key found, every door opened.", [0, -170], [1200, 60], font=42),
-           label("Names", "", [-170, -330], [520, 260], font=46, align=0),
-           label("Values", "", [230, -330], [360, 260], font=46, align=2),
+           label("Names", "", [-170, -340], [520, 290], font=44, align=0),
+           label("Values", "", [230, -340], [360, 290], font=44, align=2),
            label("Credits", "Made by the Cave Key team: code, pictures and sounds all drawn and played by the "
                             "game's own code.\nBuilt on SDL2, Box2D, Cairo, nlohmann/json, stb and DejaVu Sans.",
                  [0, -545], [1180, 130], font=30, wrap=True),
@@ -220,7 +236,8 @@ def ending_panel():
         "name": "EndingPanel",
         "active": False,
         "components": [fill_rect(), {"type": "UiPanel", "color": [0.05, 0.04, 0.08, 1], "raycastTarget": True},
-                       {"type": "EndingPanel", "namesText": "Box/Names", "valuesText": "Box/Values"}],
+                       {"type": "EndingPanel", "namesText": "Box/Names", "valuesText": "Box/Values",
+                        "subtitleText": "Box/Subtitle"}],
         "children": bands + [{"name": "Box",
                               "components": [rect([0, 0], [1300, 800], MIDDLE),
                                              {"type": "UiPanel", "sprite": "ui_panel", "raycastTarget": True,
@@ -251,7 +268,11 @@ def level_map_panel():
             "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5],
                             "anchoredPosition": [0, 0], "sizeDelta": [300, 0]},
                            {"type": "UiImage", "raycastTarget": False, "color": [0.55, 0.78, 0.93, 1]}],
-            "children": [{"name": "Scenery",
+            # The world's name, over the first band of each world, under the title bar.
+            "children": [{"name": "World",
+                          "components": [rect([40, -190], [900, 140], [0, 1], [0, 1]),
+                                         text("", 54, CREAM, align=0, outline=True, wrap=True, valign=0)]},
+                         {"name": "Scenery",
                           "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 0],
                                           "pivot": [0.5, 0], "anchoredPosition": [0, 0], "sizeDelta": [0, 330]},
                                          {"type": "UiImage", "sprite": "bg_hills", "raycastTarget": False}]}]}
@@ -272,6 +293,7 @@ def level_map_panel():
                         "looks": ["hills", "dusk", "cave"],
                         "bandSprites": ["bg_hills", "bg_dusk_hills", "bg_cave_rocks"],
                         "bandColors": [[0.55, 0.78, 0.93, 1], [0.93, 0.62, 0.45, 1], [0.16, 0.13, 0.2, 1]],
+                        "worldNames": [WORLD_NAMES[look] for look in ("hills", "dusk", "cave")],
                         "spacing": 320, "margin": 260, "wave": 90}],
         "children": [strip,
                      {"name": "TitleBar",

@@ -115,7 +115,9 @@ int RunHeadless(const Options& options) {
     if (actions.quit) break;
     driver.Step(runtime.frameSeconds());
     if (trace.is_open() && (frame + 1) % options.traceEvery == 0) {
-      trace << platform::StateDump::Write(runtime.scene(), runtime.settings()).dump() << '\n';
+      trace << platform::StateDump::Write(runtime.scene(), runtime.settings(), options.traceOnly, options.traceObjects)
+                   .dump()
+            << '\n';
     }
     if (screenshots && options.screenshotEvery > 0 && (frame + 1) % options.screenshotEvery == 0) {
       screenshots->Take(frame + 1);

@@ -53,6 +53,10 @@ const char* UsageText() {
          "  --state-out FILE       scene state at the end, JSON [none]\n"
          "  --trace FILE           scene state every --trace-every frames, JSON Lines [none]\n"
          "  --trace-every N        [1]\n"
+         "  --trace-only PREFIX    trace only the objects whose path begins with PREFIX;\n"
+         "                         repeat it for more [every object]\n"
+         "  --trace-object PATH    and the object at PATH, without its children; repeat\n"
+         "                         it for more [none]\n"
          "  --screenshot-dir DIR   PNG frames [none]\n"
          "  --screenshot-every N   [0: the last frame only]\n"
          "\n"
@@ -78,6 +82,8 @@ std::map<std::string, Setter> ValuedOptions(Options& o) {
       {"--state-out", [&o](const std::string& v) { return o.stateOut = v, !v.empty(); }},
       {"--trace", [&o](const std::string& v) { return o.trace = v, !v.empty(); }},
       {"--trace-every", [&o](const std::string& v) { return ParseNumber(v, o.traceEvery) && o.traceEvery >= 1; }},
+      {"--trace-only", [&o](const std::string& v) { return o.traceOnly.push_back(v), v.starts_with("/"); }},
+      {"--trace-object", [&o](const std::string& v) { return o.traceObjects.push_back(v), v.starts_with("/"); }},
       {"--screenshot-dir", [&o](const std::string& v) { return o.screenshotDir = v, !v.empty(); }},
       {"--screenshot-every",
        [&o](const std::string& v) { return ParseNumber(v, o.screenshotEvery) && o.screenshotEvery >= 0; }},

@@ -30,6 +30,11 @@ struct Options {
   std::string stateOut;
   std::string trace;
   int64_t traceEvery = 1;
+  // --trace-only and --trace-object: the traced states hold only the objects whose path
+  // begins with one of traceOnly or is one of traceObjects (a recorder that reads a few
+  // objects of a 24-level scene); both empty: every object.
+  std::vector<std::string> traceOnly;
+  std::vector<std::string> traceObjects;
   std::string screenshotDir;
   int64_t screenshotEvery = 0;  // 0: only the last frame, when a folder is given
   // No advert network is wired in: a player's build shows none. `house` is the stand-in.

@@ -1,6 +1,9 @@
 #include "art/DrawKit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace game::art {
 
@@ -194,6 +197,39 @@ void PaintGraded(cairo_t* cr, const std::function<void(cairo_t*)>& draw, Rgba to
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
   SetColour(cr, tone);
   cairo_paint(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+
+void PaintRemapped(cairo_t* cr, const std::function<void(cairo_t*)>& draw, const std::function<Rgba(Rgba)>& remap) {
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_COLOR_ALPHA);
+  draw(cr);
+  cairo_surface_t* group = cairo_get_group_target(cr);
+  cairo_surface_flush(group);
+  if (cairo_surface_get_type(group) == CAIRO_SURFACE_TYPE_IMAGE &&
+      cairo_image_surface_get_format(group) == CAIRO_FORMAT_ARGB32) {
+    unsigned char* data = cairo_image_surface_get_data(group);
+    const int width = cairo_image_surface_get_width(group);
+    const int height = cairo_image_surface_get_height(group);
+    const int stride = cairo_image_surface_get_stride(group);
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t pixel = row[x];
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 0) continue;
+        // Premultiplied: straighten, remap, multiply again.
+        const double a = alpha / 255.0;
+        const auto channel = [&](int shift) { return ((pixel >> shift) & 0xff) / 255.0 / a; };
+        const Rgba out = remap({channel(16), channel(8), channel(0), 1.0});
+        const auto store = [&](double v) {
+          return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * a * 255.0));
+        };
+        row[x] = (alpha << 24) | (store(out.r) << 16) | (store(out.g) << 8) | store(out.b);
+      }
+    }
+    cairo_surface_mark_dirty(group);
+  }
   cairo_pop_group_to_source(cr);
   cairo_paint(cr);
 }

@@ -71,6 +71,10 @@ void PaintBlob(cairo_t* cr, const std::vector<Disc>& discs, double y0, double y1
 // opacity: a colour grade (evening light) over finished art.
 void PaintGraded(cairo_t* cr, const std::function<void(cairo_t*)>& draw, Rgba tone);
 
+// Draws with draw, then passes every drawn pixel's straight colour through remap, keeping
+// its opacity exactly: a grade that treats colours apart (greens turned to autumn).
+void PaintRemapped(cairo_t* cr, const std::function<void(cairo_t*)>& draw, const std::function<Rgba(Rgba)>& remap);
+
 // Calls draw at the offsets that make a pattern wrap around a tile of the given period
 // (0 disables wrapping on that axis).
 void Wrapped(cairo_t* cr, double periodX, double periodY, const std::function<void()>& draw);

@@ -17,12 +17,13 @@ namespace game {
 void EndingPanel::Describe(platform::TypeBuilder<EndingPanel>& t) {
   t.Field("namesText", &EndingPanel::namesText);
   t.Field("valuesText", &EndingPanel::valuesText);
+  t.OptionalField("subtitleText", &EndingPanel::subtitleText);
 }
 
 void EndingPanel::OnEnable() {
   const GameManager* manager = TallyText::Manager(scene());
   if (!manager) return;
-  int won = 0, defeated = 0, placed = 0;
+  int won = 0, defeated = 0, placed = 0, found = 0, hidden = 0;
   int64_t millis = 0;
   for (int i = 0; i < manager->levelCount(); ++i) {
     const platform::GameObject* level = manager->levelObject(i);
@@ -32,16 +33,32 @@ void EndingPanel::OnEnable() {
       defeated += enemies->taken;
       placed += enemies->of;
     }
+    if (const TallyFigure* secrets = record.Figure("secrets")) {
+      found += secrets->taken;
+      hidden += secrets->of;
+    }
     if (!record.won) continue;
     ++won;
     millis += record.bestMillis;
   }
   const int coins = scene().settings().GetInt(Constants::COINS_EVER_BANKED_PREF);
-  if (auto* names = namesText.Get()) names->SetText("Coins banked\nEnemies defeated\nBest times added up\nLevels won");
+  const auto of = [](int taken, int all) { return std::to_string(taken) + " / " + std::to_string(all); };
+  const int count = manager->levelCount();
+  // Secrets join the lines once the levels hold any, as the tallies leave out what is none.
+  const std::string secretName = hidden > 0 ? "Secrets found\n" : "";
+  const std::string secretValue = hidden > 0 ? of(found, hidden) + "\n" : "";
+  if (auto* names = namesText.Get()) {
+    names->SetText("Coins banked\nEnemies defeated\n" + secretName + "Best times added up\nLevels won");
+  }
   if (auto* values = valuesText.Get()) {
-    values->SetText(std::to_string(coins) + "\n" + std::to_string(defeated) + " / " + std::to_string(placed) + "\n" +
-                    TallyText::Time(static_cast<int>(std::min<int64_t>(millis, INT32_MAX))) + "\n" +
-                    std::to_string(won) + " / " + std::to_string(manager->levelCount()));
+    values->SetText(std::to_string(coins) + "\n" + of(defeated, placed) + "\n" + secretValue +
+                    TallyText::Time(static_cast<int>(std::min<int64_t>(millis, INT32_MAX))) + "\n" + of(won, count));
+  }
+  auto* subtitle = subtitleText.Get();
+  if (subtitle && won < count) {
+    const int left = count - won;
+    subtitle->SetText(left == 1 ? "One level still keeps its key."
+                                : std::to_string(left) + " levels still keep their keys.");
   }
 }
 

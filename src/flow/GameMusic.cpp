@@ -2,6 +2,7 @@
 
 #include "flow/Constants.h"
 #include "flow/GameManager.h"
+#include "flow/LevelTally.h"
 #include "flow/SoundNames.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -24,16 +25,30 @@ void GameMusic::Start() {
   gameManager = found;
 }
 
+const char* GameMusic::ThemeOfLook(std::string_view look) {
+  if (look == "dusk") return SoundNames::MUSIC_DUSK;
+  if (look == "cave") return SoundNames::MUSIC_CAVE;
+  return SoundNames::MUSIC_HILLS;
+}
+
+const char* GameMusic::LevelTheme(const GameManager& manager) {
+  const int index = manager.currentLevelIndex();
+  if (index == themeLevel_ && levelTheme_) return levelTheme_;
+  const platform::GameObject* level = manager.levelObject(index);
+  if (!level) return SoundNames::MUSIC_HILLS;
+  themeLevel_ = index;
+  levelTheme_ = ThemeOfLook(LevelTally::LookOf(*level));
+  return levelTheme_;
+}
+
 const char* GameMusic::Theme() {
   const GameManager* manager = gameManager.Get();
   if (!manager) return SoundNames::MUSIC_MENU;
   switch (manager->gameState) {
     case GameState::PLAYING:
     case GameState::PAUSED:
-    case GameState::RESUMED: {
-      const size_t count = SoundNames::LEVEL_THEMES.size();
-      return SoundNames::LEVEL_THEMES[static_cast<size_t>(manager->currentLevelIndex()) % count];
-    }
+    case GameState::RESUMED:
+      return LevelTheme(*manager);
     case GameState::LEVEL_WIN:
     case GameState::LEVEL_FAILED:
       return sinceChange_ < jingleSeconds ? "" : SoundNames::MUSIC_MENU;

@@ -3,9 +3,11 @@
 #include "flow/GameManager.h"
 #include "flow/LevelRecords.h"
 #include "flow/LevelTally.h"
+#include "flow/LevelWorld.h"
 #include "flow/TallyText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Validator.h"
 #include "platform/ui/TextLabel.h"
 
 namespace game {
@@ -15,6 +17,9 @@ void LevelCard::Describe(platform::TypeBuilder<LevelCard>& t) {
   t.Field("nameText", &LevelCard::nameText);
   t.OptionalField("goalText", &LevelCard::goalText);
   t.OptionalField("bestText", &LevelCard::bestText);
+  t.OptionalField("worldText", &LevelCard::worldText);
+  t.OptionalField("looks", &LevelCard::looks);
+  t.OptionalField("worldNames", &LevelCard::worldNames);
   t.Field("goal", &LevelCard::goal);
   t.Private("shownLevel", &LevelCard::shownLevel);
 }
@@ -26,6 +31,10 @@ void LevelCard::OnEnable() {
 
 void LevelCard::LateUpdate() { Refresh(); }
 
+void LevelCard::Validate(platform::Validator& validator) const {
+  if (looks.size() != worldNames.size()) validator.Fault(*this, "worldNames", "needs one name per look");
+}
+
 void LevelCard::Refresh() {
   const GameManager* manager = TallyText::Manager(scene());
   if (!manager || manager->currentLevelIndex() == shownLevel) return;
@@ -35,6 +44,7 @@ void LevelCard::Refresh() {
   TallyText::Put(numberText, TallyText::Number(shownLevel));
   TallyText::Put(nameText, LevelTally::NameOf(*level, shownLevel));
   TallyText::Put(goalText, goal);
+  if (worldText.Get()) TallyText::Put(worldText, LevelWorld::Of(*manager, shownLevel).Title(looks, worldNames));
   TallyText::Put(bestText, BestLine(*level));
 }
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "flow/GameManager.h"
 #include "flow/LevelRecords.h"
 #include "flow/LevelTally.h"
+#include "flow/LevelWorld.h"
 #include "flow/TallyText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -50,6 +53,7 @@ void LevelMapController::Describe(platform::TypeBuilder<LevelMapController>& t) 
   t.Field("looks", &LevelMapController::looks);
   t.Field("bandSprites", &LevelMapController::bandSprites);
   t.Field("bandColors", &LevelMapController::bandColors);
+  t.OptionalField("worldNames", &LevelMapController::worldNames);
   t.Field("spacing", &LevelMapController::spacing);
   t.Field("margin", &LevelMapController::margin);
   t.Field("wave", &LevelMapController::wave);
@@ -63,11 +67,15 @@ void LevelMapController::Validate(platform::Validator& validator) const {
   if (looks.size() != bandSprites.size() || looks.size() != bandColors.size()) {
     validator.Fault(*this, "bandSprites", "needs one sprite and one colour per look");
   }
+  if (!worldNames.empty() && worldNames.size() != looks.size()) {
+    validator.Fault(*this, "worldNames", "needs one name per look");
+  }
   if (!(spacing > 0)) validator.Fault(*this, "spacing", "must be above 0");
 }
 
 void LevelMapController::OnEnable() {
   if (nodes_.empty()) Build();
+  focused_ = -1;
   Refresh();
 }
 
@@ -92,8 +100,23 @@ void LevelMapController::Build() {
     return platform::Vec2{margin + spacing * static_cast<float>(i), (i % 2 ? wave : -wave) * 0.5f};
   };
   // Bands first, then the path's dots, then the nodes, so each draws over the one before.
+  // A world is a run of levels of one look; its first band carries its name, which
+  // reaches over the bands after it, so those are laid first and drawn under it.
+  std::vector<LevelWorld> worlds(static_cast<size_t>(std::max(count, 0)));
+  std::vector<bool> opens(worlds.size(), false);
   for (int i = 0; i < count; ++i) {
-    if (const platform::GameObject* level = manager->levelObject(i)) AddBand(*level, i, count, at(i).x);
+    const platform::GameObject* level = manager->levelObject(i);
+    const LevelWorld before = i > 0 ? worlds[static_cast<size_t>(i) - 1] : LevelWorld{};
+    const std::string look = level ? LevelTally::LookOf(*level) : before.look;
+    opens[static_cast<size_t>(i)] = before.number == 0 || look != before.look;
+    worlds[static_cast<size_t>(i)] = {before.number + (opens[static_cast<size_t>(i)] ? 1 : 0), look};
+  }
+  int worldEnd = count;
+  for (int i = count - 1; i >= 0; --i) {
+    const bool first = opens[static_cast<size_t>(i)];
+    // The title may take the world's width, wrapping rather than running into the next.
+    AddBand(worlds[static_cast<size_t>(i)], first ? spacing * static_cast<float>(worldEnd - i) : 0, i, count, at(i).x);
+    if (first) worldEnd = i;
   }
   for (int i = 0; i + 1 < count; ++i) {
     const platform::Vec2 from = at(i), to = at(i + 1);
@@ -116,10 +139,13 @@ void LevelMapController::Build() {
 }
 
 // The band behind a node wears its level's look, so the path runs through them in turn.
-void LevelMapController::AddBand(const platform::GameObject& level, int i, int count, float x) {
+void LevelMapController::AddBand(const LevelWorld& world, float titleWidth, int i, int count, float x) {
   platform::GameObject* band = Copy(bandTemplate, x - spacing * 0.5f, 0);
   if (!band) return;
-  const auto found = std::find(looks.begin(), looks.end(), LevelTally::LookOf(level));
+  Show(*band, "World", titleWidth > 0);
+  platform::GameObject* title = titleWidth > 0 ? Child(*band, "World") : nullptr;
+  if (title) SetText(*band, "World", world.Title(looks, worldNames));
+  const auto found = std::find(looks.begin(), looks.end(), world.look);
   const size_t look = static_cast<size_t>(found - looks.begin());
   if (look < bandSprites.size() && look < bandColors.size()) {
     if (auto* sky = band->GetComponent<platform::UiImage>()) sky->color = bandColors[look];
@@ -135,6 +161,22 @@ void LevelMapController::AddBand(const platform::GameObject& level, int i, int c
   const float right = i == count - 1 ? x + margin : x + spacing * 0.5f;
   rect->anchoredPosition.x = left;
   rect->sizeDelta.x = right - left;
+  if (auto* label = title ? title->GetComponent<platform::UiRect>() : nullptr) {
+    const float inset = label->anchoredPosition.x;
+    label->sizeDelta.x = std::min(label->sizeDelta.x, titleWidth - inset * 2);
+    titles_.push_back({title, left, inset, titleWidth});
+  }
+}
+
+// A world's title stays in view while its world is: it slides along its bands as the strip
+// scrolls, never past the world's ends.
+void LevelMapController::PlaceTitles() {
+  for (const WorldTitle& t : titles_) {
+    auto* label = t.label.Get() ? t.label->GetComponent<platform::UiRect>() : nullptr;
+    if (!label) continue;
+    const float last = std::max(t.inset, t.reach - label->sizeDelta.x - t.inset);
+    label->anchoredPosition.x = std::clamp(-scroll_ - t.bandLeft + t.inset, t.inset, last);
+  }
 }
 
 void LevelMapController::Refresh() {
@@ -159,15 +201,19 @@ void LevelMapController::Refresh() {
   KeepInView(stored);
 }
 
-// The focused node wears its ring and stays in view.
+// The focused node wears its ring, and the strip scrolls to it when the focus moves there
+// (only then: the arrow buttons may scroll away from a node that keeps the focus).
 void LevelMapController::LateUpdate() {
+  int focused = -1;
   for (size_t i = 0; i < nodes_.size(); ++i) {
     platform::GameObject* node = nodes_[i].Get();
     const auto* button = node ? node->GetComponent<platform::Button>() : nullptr;
-    const bool focused = button && button->state() == platform::ButtonState::FOCUSED;
-    if (node) Show(*node, "Ring", focused);
-    if (focused) KeepInView(static_cast<int>(i));
+    const bool ring = button && button->state() == platform::ButtonState::FOCUSED;
+    if (node) Show(*node, "Ring", ring);
+    if (ring) focused = static_cast<int>(i);
   }
+  if (focused != focused_ && focused >= 0) KeepInView(focused);
+  focused_ = focused;
 }
 
 float LevelMapController::StripWidth() const {
@@ -185,6 +231,7 @@ void LevelMapController::ScrollTo(float x) {
   const float room = ViewWidth() - StripWidth();
   scroll_ = room >= 0 ? room * 0.5f : std::clamp(x, room, 0.0f);
   if (auto* rect = strip.Get() ? strip->GetComponent<platform::UiRect>() : nullptr) rect->anchoredPosition.x = scroll_;
+  PlaceTitles();
 }
 
 void LevelMapController::KeepInView(int node) {

@@ -15,6 +15,8 @@ struct Sprite;
 
 namespace game {
 
+struct LevelWorld;
+
 // The map of the levels, opened from the start panel: one node per level of the game
 // flow's list along a winding path over bands of the looks the levels use (the hills,
 // dusk, the caves). A node shows its level's number and name, a lock until the level
@@ -33,6 +35,9 @@ class LevelMapController : public platform::Behaviour {
   // Per look: the scenery along the bottom of its band and the colour of its sky.
   std::vector<const platform::Sprite*> bandSprites;
   std::vector<platform::Color> bandColors;
+  // Per look: its world's name, written over the first band of each world
+  // ("World 2 · The dusk road", LevelWorld).
+  std::vector<std::string> worldNames;
   // Canvas units between nodes, before the first and after the last, and the path's swing.
   float spacing = 320;
   float margin = 260;
@@ -49,8 +54,11 @@ class LevelMapController : public platform::Behaviour {
 
  private:
   void Build();
-  void AddBand(const platform::GameObject& level, int i, int count, float x);
+  // A band behind level i; the first band of a world carries its title, `titleWidth` wide
+  // at most (0: no title).
+  void AddBand(const LevelWorld& world, float titleWidth, int i, int count, float x);
   void Refresh();
+  void PlaceTitles();
   void ScrollTo(float x);
   void KeepInView(int node);
   float ViewWidth() const;
@@ -58,7 +66,18 @@ class LevelMapController : public platform::Behaviour {
   platform::GameObject* Copy(const platform::Ref<platform::GameObject>& from, float x, float y);
 
   std::vector<platform::Ref<platform::GameObject>> nodes_;
+  // Each world's title: its label, where its band starts on the strip, its inset and how
+  // far the world reaches from there.
+  struct WorldTitle {
+    platform::Ref<platform::GameObject> label;
+    float bandLeft = 0;
+    float inset = 0;
+    float reach = 0;
+  };
+  std::vector<WorldTitle> titles_;
   float scroll_ = 0;
+  // The node that had the focus last frame, -1 for none.
+  int focused_ = -1;
 };
 
 }  // namespace game

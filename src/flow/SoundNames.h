@@ -40,15 +40,18 @@ class SoundNames {
   static constexpr const char* FAILURE = "failure";
   static constexpr const char* UI_FOCUS = "ui_focus";
   static constexpr const char* UI_PRESS = "ui_press";
-  // Themes: the menus, then the levels in turn.
+  // Themes: the menus, and one for each world, named after its backdrop's look.
   static constexpr const char* MUSIC_MENU = "music_menu";
-  static constexpr std::array<const char*, 2> LEVEL_THEMES = {"music_level", "music_cave"};
+  static constexpr const char* MUSIC_HILLS = "music_hills";
+  static constexpr const char* MUSIC_DUSK = "music_dusk";
+  static constexpr const char* MUSIC_CAVE = "music_cave";
+  static constexpr std::array<const char*, 3> LEVEL_THEMES = {MUSIC_HILLS, MUSIC_DUSK, MUSIC_CAVE};
 
-  static constexpr std::array<const char*, 30> ALL = {
-      FOOTSTEP,  JUMP,       LAND,           SWORD_SWING,   BOW_SHOT,        HERO_HURT,      HERO_DEATH, SWORD_HIT,
-      ARROW_HIT, ENEMY_HURT, ENEMY_DEATH,    CRATE_BREAK,   COIN_BURST,      COIN_PICKUP,    CHEST_OPEN, KEY_PICKUP,
-      LEVER,     DOOR_RISE,  CAVE_DOOR_OPEN, HEALTH_PICKUP, BOW_PICKUP,      CHECKPOINT,     SECRET,     WIN,
-      FAILURE,   UI_FOCUS,   UI_PRESS,       MUSIC_MENU,    LEVEL_THEMES[0], LEVEL_THEMES[1]};
+  static constexpr std::array<const char*, 31> ALL = {
+      FOOTSTEP,  JUMP,       LAND,           SWORD_SWING,   BOW_SHOT,    HERO_HURT,   HERO_DEATH, SWORD_HIT,
+      ARROW_HIT, ENEMY_HURT, ENEMY_DEATH,    CRATE_BREAK,   COIN_BURST,  COIN_PICKUP, CHEST_OPEN, KEY_PICKUP,
+      LEVER,     DOOR_RISE,  CAVE_DOOR_OPEN, HEALTH_PICKUP, BOW_PICKUP,  CHECKPOINT,  SECRET,     WIN,
+      FAILURE,   UI_FOCUS,   UI_PRESS,       MUSIC_MENU,    MUSIC_HILLS, MUSIC_DUSK,  MUSIC_CAVE};
 };
 
 }  // namespace game

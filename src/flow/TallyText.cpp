@@ -16,7 +16,13 @@ std::string TallyText::Time(int millis) {
   if (millis <= 0) return "--";
   const int tenths = (millis + 99) / 100;
   char text[32];
-  std::snprintf(text, sizeof text, "%d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10);
+  // The ending adds up the best times of every level: past an hour it counts hours.
+  if (tenths >= 36000) {
+    std::snprintf(text, sizeof text, "%d:%02d:%02d.%d", tenths / 36000, tenths / 600 % 60, tenths / 10 % 60,
+                  tenths % 10);
+  } else {
+    std::snprintf(text, sizeof text, "%d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10);
+  }
   return text;
 }
 

@@ -19,7 +19,7 @@ struct LevelRecord;
 // How the panels write a level's figures, so the map, the card, the pause and win panels
 // and the ending read alike.
 struct TallyText {
-  // "1:05.3"; "--" for no time.
+  // "1:05.3", rounded up to the tenth; "1:02:03.4" past an hour; "--" for no time.
   static std::string Time(int millis);
   static std::string Figure(const TallyFigure& figure);
   // A won level's best figures and time: "Coins 38 / 58", "Enemies 2 / 3", "Time 1:05.3",

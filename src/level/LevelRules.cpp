@@ -10,6 +10,7 @@
 #include "level/LeverController.h"
 #include "level/MovingPlatformController.h"
 #include "level/PlayerEnterPointController.h"
+#include "level/SecretController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Validator.h"
@@ -89,6 +90,10 @@ void LevelRules::Check(const GameObject& level, Validator& validator) const {
   ExactlyOne(level, validator, chests.size(), "chests");
   for (const ChestController* chest : chests) {
     if (!chest->keyObject.Get()) validator.Fault(*chest, "keyObject", "is not set: the chest holds no key");
+  }
+  // Every level hides something for the player who looks around.
+  if (CountSecrets(level).placed == 0) {
+    validator.Fault(level, "", "has no secret: a level hides at least one (a Secret box, its cover a tile layer)");
   }
   const auto doors = Placed<CaveDoorController>(level);
   ExactlyOne(level, validator, doors.size(), "cave doors");

@@ -104,7 +104,7 @@ TEST_F(AudioEndToEndTest, EventsStartTheirSoundsOnTheirFrames) {
     EXPECT_EQ(counted, moment["frame"].get<int>() >= coins[0] ? 1 : 0) << "frame " << moment["frame"];
   }
   // Playing: the level's theme; the win lets its jingle sound over silence.
-  EXPECT_EQ(run.trace.front()["audio"]["music"], "music_level");
+  EXPECT_EQ(run.trace.front()["audio"]["music"], "music_hills");
   EXPECT_EQ(run.trace.back()["audio"]["music"], "");
 }
 
@@ -151,6 +151,26 @@ TEST_F(AudioEndToEndTest, SettingsSurviveARelaunchAndTheReboundJumpKeyJumps) {
     if (moment["frame"] > 200) highest = std::max(highest, y);
   }
   EXPECT_GT(highest, groundY + 1) << "K jumps";
+}
+
+// Each world plays its own theme, told by the level's backdrop, not by its place in the
+// run; the pause panel keeps it.
+TEST_F(AudioEndToEndTest, EachWorldPlaysTheThemeOfItsLook) {
+  const struct {
+    const char* level;
+    const char* theme;
+  } worlds[] = {{"1", "music_hills"}, {"8", "music_dusk"}, {"14", "music_cave"}, {"20", "music_cave"}};
+  for (const auto& world : worlds) {
+    const HeadlessResult run =
+        RunHeadless(folder, {.script = "30 key Escape press\n", .frames = 60, .level = world.level, .traceEvery = 20});
+    ASSERT_EQ(run.result.status, 0) << run.result.output;
+    ASSERT_FALSE(run.trace.empty());
+    EXPECT_EQ(run.trace.front()["audio"]["music"], world.theme) << "level " << world.level;
+    const json* pause = FindObject(run.state, "/Canvas/PausePanel");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE((*pause)["active"].get<bool>()) << "level " << world.level;
+    EXPECT_EQ(run.state["audio"]["music"], world.theme) << "paused, level " << world.level;
+  }
 }
 
 }  // namespace

@@ -115,14 +115,16 @@ class EnemyEndToEnd : public InFreshFolder {
     WriteFile(content / "levels" / "level-1.tmj", map.Text());
     WriteFile(folder / "save" / "settings.json", settings);
     Played run;
-    // Dumping the whole scene is the dearest part of a run; each case traces what it reads.
-    const auto result =
-        RunHeadless(folder, {.script = script,
-                             .frames = frames,
-                             .content = content,
-                             .traceEvery = traceEvery,
-                             .extra = {"--fps", std::to_string(fps), "--ads", "none"},
-                             .eachTraced = [&](const json& state) { run.trace.push_back(Read(state)); }});
+    // Dumping the whole scene is the dearest part of a run; each case traces what Read
+    // reads: the flow, the hero, the arena level and the arrows shot (clones at the root).
+    const auto result = RunHeadless(
+        folder, {.script = script,
+                 .frames = frames,
+                 .content = content,
+                 .traceEvery = traceEvery,
+                 .traceOnly = {"/GameManager", "/Canvas/FailedPanel", "/Hero", "/Levels/level-1/", "/Arrow"},
+                 .extra = {"--fps", std::to_string(fps), "--ads", "none"},
+                 .eachTraced = [&](const json& state) { run.trace.push_back(Read(state)); }});
     EXPECT_EQ(result.result.status, 0) << result.result.output;
     run.log = result.log;
     run.seconds = result.state.value("time", 0.0);
@@ -173,6 +175,8 @@ TEST_F(EnemyEndToEnd, TwoArrowsKillAMeleeEnemyAndVanishInABurst) {
   const Moment& end = run.trace.back();
   EXPECT_TRUE(end.enemyDead);
   EXPECT_EQ(run.Count("Arrow attack"), 2);
+  EXPECT_TRUE(std::any_of(run.trace.begin(), run.trace.end(), [](const Moment& m) { return m.heroArrows > 0; }))
+      << "the arrows flew";
   EXPECT_EQ(end.heroArrows, 0) << "both arrows were taken";
   EXPECT_TRUE(end.burst);
   EXPECT_EQ(end.heroHealth, 100);

@@ -67,8 +67,15 @@ class FlowEndToEndTest : public InFreshFolder {
   json Stored() const { return json::parse(ReadFile(save / "settings.json"), nullptr, false); }
 
   HeadlessResult Play(const std::string& script, int frames, std::vector<std::string> extra = {}, int traceEvery = 0) {
-    HeadlessResult run =
-        RunHeadless(folder, {.script = script, .frames = frames, .traceEvery = traceEvery, .extra = std::move(extra)});
+    // The traced states keep what the cases read: the panels, the flow, the heroes, the
+    // first level.
+    HeadlessResult run = RunHeadless(
+        folder, {.script = script,
+                 .frames = frames,
+                 .traceEvery = traceEvery,
+                 .traceOnly = {"/Canvas/", "/GameManager", "/Heroes/", "/HeroDeathEffect", "/Levels/level-1/"},
+                 .traceObjects = {"/Levels/level-1"},
+                 .extra = std::move(extra)});
     EXPECT_EQ(run.result.status, 0) << run.result.output;
     EXPECT_EQ(run.log.find("click: no active"), std::string::npos) << "a scripted click missed:\n" << run.log;
     return run;

@@ -115,6 +115,8 @@ class HazardsEndToEndTest : public InFreshFolder, public ::testing::WithParamInt
                                 .frames = c.frames,
                                 .content = SectionContent(c.startColumn, c.sawColumn),
                                 .traceEvery = 5,
+                                // The traced moments are read for the door and the hero.
+                                .traceOnly = {"/Levels/level-1/", "/Hero"},
                                 .extra = {"--ads", "none"}});
   }
 };

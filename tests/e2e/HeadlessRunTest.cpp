@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/Binary.h"
 #include "support/Headless.h"
@@ -49,6 +53,51 @@ TEST_F(HeadlessRunTest, SameScriptTwiceGivesIdenticalState) {
   }
   EXPECT_FALSE(dumps[0].empty());
   EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+// A trace kept to a few paths holds those objects as a whole trace has them, and no others:
+// everything under a --trace-only prefix, a --trace-object without its children.
+TEST_F(HeadlessRunTest, TraceOnlyKeepsTheObjectsUnderItsPrefixes) {
+  const auto traced = [&](const std::string& name, const std::vector<std::string>& only,
+                          const std::vector<std::string>& objects = {}) {
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     "4",
+                                     "--level",
+                                     "2",
+                                     "--save-dir",
+                                     (folder / name).string(),
+                                     "--trace",
+                                     (folder / (name + ".jsonl")).string()};
+    for (const std::string& prefix : only) args.insert(args.end(), {"--trace-only", prefix});
+    for (const std::string& path : objects) args.insert(args.end(), {"--trace-object", path});
+    const auto run = RunGame(args);
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::map<std::string, nlohmann::json> byPath;
+    std::istringstream lines(ReadFile(folder / (name + ".jsonl")));
+    std::string last;
+    for (std::string line; std::getline(lines, line);) last = line;
+    const nlohmann::json state = nlohmann::json::parse(last);
+    for (const auto& object : state["objects"]) byPath[object["path"]] = object;
+    return byPath;
+  };
+  const auto whole = traced("whole", {});
+  const auto kept = traced("kept", {"/Levels/level-2/", "/GameManager"}, {"/Heroes/Hero"});
+  ASSERT_FALSE(kept.empty());
+  EXPECT_LT(kept.size(), whole.size());
+  ASSERT_TRUE(whole.contains("/Heroes/Hero/GroundCheck")) << "the hero has children";
+  for (const auto& [path, object] : whole) {
+    const bool wanted =
+        path.starts_with("/Levels/level-2/") || path.starts_with("/GameManager") || path == "/Heroes/Hero";
+    EXPECT_EQ(kept.contains(path), wanted) << path;
+    if (wanted && kept.contains(path)) {
+      EXPECT_EQ(kept.at(path), object) << path;
+    }
+  }
+  for (const char* option : {"--trace-only", "--trace-object"}) {
+    const auto refused = RunGame({"--headless", "--frames", "1", option, "Levels"});
+    EXPECT_EQ(refused.status, 64) << option << ": " << refused.output;
+  }
 }
 
 TEST_F(HeadlessRunTest, BrokenReferenceIsNamedAndExitsTwo) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "support/ArenaMap.h"
@@ -25,7 +27,8 @@ using nlohmann::json;
 
 json Ref(const std::string& name, int id) { return ArenaMap::Property(name, "object", id); }
 
-// A 30 x 10 flat level on 2 solid rows with everything a level needs and an enemy.
+// A 30 x 10 flat level on 2 solid rows with everything a level needs (a name, a start, a
+// chest with its key, a secret, a cave door) and patrol ends for an enemy.
 struct SmallLevel {
   ArenaMap map{30, 10, 2};
   int start = 0, chest = 0, left = 0, right = 0;
@@ -56,23 +59,34 @@ struct SmallLevel {
                      {"height", height * 64},
                      {"properties", properties}});
   }
-  // A secret over columns 12-14 whose cover is the named object.
-  void Secret(const json& properties) { Box("Secret", 12, 2, 3, 3, properties); }
-  // The map with the key hidden, as a chest wants it.
+  // The level's secret, over columns 12-14, with these properties (its cover among them).
+  void Secret(const json& properties) { secret = properties; }
+  // The map with the key hidden, as a chest wants it, and the secret.
   std::string Text() const {
     json m = json::parse(map.Text());
     if (named) m["properties"] = json::array({ArenaMap::Property("name", "string", "Small Level")});
+    SmallLevel withSecret = *this;
+    if (!secret.is_null()) withSecret.Box("Secret", 12, 2, 3, 3, secret);
     for (json& layer : m["layers"]) {
       if (!layer.contains("objects")) continue;
+      json kept = json::array();
       for (json& o : layer["objects"]) {
+        if (without.count(o["type"])) continue;
         if (o["type"] == "Key") o["visible"] = false;
+        if (o["type"] == "Chest" && !chestNamesKey) o["properties"] = json::array();
+        kept.push_back(o);
       }
-      for (const json& box : boxes) layer["objects"].push_back(box);
+      for (const json& box : withSecret.boxes) kept.push_back(box);
+      layer["objects"] = kept;
     }
     return m.dump(1);
   }
   json boxes = json::array();
   bool named = true;
+  // Hidden behind the ground layer, which fades when the hero walks in; null: no secret.
+  json secret = json::array({ArenaMap::Property("cover", "string", "Ground")});
+  std::set<std::string> without;  // the types of object left out of the map
+  bool chestNamesKey = true;
 };
 
 struct RuleCase {
@@ -89,13 +103,18 @@ TEST_P(LevelRulesTest, CheckNamesTheFault) {
   const fs::path content = CopyShowcaseContent(folder / "content");
   WriteFile(content / "levels" / "level-1.tmj", level.Text());
   const auto run = RunGame({"--check", "--content", content.string()});
+  // Only level 1's faults: the shipped levels beside it have their own.
+  std::string faults;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("levels/level-1.tmj:")) faults += line + "\n";
+  }
   const std::string fault = GetParam().fault;
   if (fault.empty()) {
-    EXPECT_EQ(run.output.find("level-1"), std::string::npos) << run.output;
+    EXPECT_EQ(faults, "");
   } else {
     EXPECT_EQ(run.status, 2) << run.output;
-    EXPECT_NE(run.output.find("level-1"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(fault), std::string::npos) << run.output;
+    EXPECT_NE(faults.find(fault), std::string::npos) << faults;
   }
 }
 
@@ -107,6 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "has no name: give the map a text property \"name\""},
         RuleCase{"TwoStarts", [](SmallLevel& l) { l.map.Point("StartPosition", "StartPosition", 5.5f, 2); },
                  "has 2 start positions"},
+        RuleCase{"NoChest",
+                 [](SmallLevel& l) {
+                   l.without = {"Chest", "Key"};
+                 },
+                 "has 0 chests"},
+        RuleCase{"ChestWithoutKey", [](SmallLevel& l) { l.chestNamesKey = false; },
+                 "keyObject\": is not set: the chest holds no key"},
+        RuleCase{"NoSecret", [](SmallLevel& l) { l.secret = nullptr; }, "has no secret: a level hides at least one"},
+        RuleCase{"NoDoor", [](SmallLevel& l) { l.without = {"CaveDoor"}; }, "has 0 cave doors"},
         RuleCase{"SecondChestWithoutKey", [](SmallLevel& l) { l.map.Point("Chest", "Chest2", 12.5f, 2.5f); },
                  "has 2 chests"},
         RuleCase{"SecondDoor", [](SmallLevel& l) { l.map.Point("CaveDoor", "CaveDoor2", 24.5f, 2); },

@@ -62,6 +62,8 @@ std::vector<Frame> Trace(const fs::path& folder, const std::string& script, int 
                            .frames = frames,
                            .content = cavekey::testing::CopyShowcaseContent(folder / "content"),
                            .traceEvery = 1,
+                           // The hero and the camera with the backdrop layers it carries.
+                           .traceOnly = {"/Heroes/Hero", "/Main Camera"},
                            .stateOut = false,
                            .log = false,
                            .eachTraced = [&](const nlohmann::json& state) { out.push_back(Read(state)); }});

@@ -60,13 +60,16 @@ class RoadEndToEndTest : public InFreshFolder {
  protected:
   // Plays the road and checks every stage of it in the trace and the settings file.
   void WinAndGoOn(const fs::path& content, const Road& road) {
+    const std::string level = "/Levels/" + road.firstLevel;
+    // What the checks below read: the level and what it holds, the hero, the flow.
     const auto run = RunHeadless(folder, {.script = RoadScript(START, road.jumps, road.halts, road.next),
                                           .frames = road.next + 20,
                                           .content = content,
                                           .seed = "7",
-                                          .traceEvery = 10});
+                                          .traceEvery = 10,
+                                          .traceOnly = {level + "/", "/Heroes/Hero"},
+                                          .traceObjects = {level, "/Canvas/WinPanel", "/GameManager"}});
     ASSERT_EQ(run.result.status, 0) << run.result.output;
-    const std::string level = "/Levels/" + road.firstLevel;
     const std::vector<json>& trace = run.trace;
     ASSERT_FALSE(trace.empty());
 

@@ -2,15 +2,16 @@
 
 #include "app/GameTypes.h"
 #include "platform/core/Scene.h"
-#include "platform/data/GroundBuilder.h"
 #include "platform/data/LevelRoot.h"
 #include "platform/data/PlatformTypes.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/data/StateDump.h"
 #include "platform/data/TileLayer.h"
+#include "platform/data/TilemapBuilder.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteAtlas.h"
+#include "support/GameLayerBuilders.h"
 #include "support/TestScene.h"
 
 namespace cavekey::testing {
@@ -18,7 +19,8 @@ namespace {
 
 using namespace platform;
 
-// The shipped content needs every type of the game and the baked art.
+// The shipped content needs every type of the game, the baked art and the tile layer
+// builders the game loads it with (the ground, and the drawn-only layers a secret's cover is).
 class ShippedContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,12 +32,12 @@ class ShippedContentTest : public ::testing::Test {
   }
   SpriteAtlas atlas;
   TestScene test;
+  GameLayerBuilders builders;
 };
 
 TEST_F(ShippedContentTest, EveryLevelLoadsAndItsCratesRestOnItsGround) {
   SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
-  GroundBuilder groundBuilder;
-  loader.AddTileLayerBuilder(&groundBuilder);
+  builders.AddTo(loader);
   ASSERT_EQ(loader.Load(test.scene()), std::vector<std::string>{});
 
   GameObject* levels = test.scene().FindByPath("/Levels");
@@ -70,8 +72,7 @@ TEST_F(ShippedContentTest, EveryLevelLoadsAndItsCratesRestOnItsGround) {
 
 TEST_F(ShippedContentTest, ReloadRebuildsTheSameScene) {
   SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
-  GroundBuilder groundBuilder;
-  loader.AddTileLayerBuilder(&groundBuilder);
+  builders.AddTo(loader);
   ASSERT_EQ(loader.Load(test.scene()), std::vector<std::string>{});
   const std::string first = StateDump::WriteObjects(test.scene()).dump();
   test.scene().FindByPath("/Levels/level-1")->SetActive(true);

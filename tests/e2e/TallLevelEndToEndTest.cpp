@@ -76,6 +76,8 @@ class TallLevelEndToEndTest : public InFreshFolder {
                  .level = "1",
                  .content = content,
                  .traceEvery = TRACE_EVERY,
+                 // The hero (under /Heroes, at the root, or on the level's lift) and the camera.
+                 .traceOnly = {"/Hero", "/Main Camera", "/Levels/level-1/"},
                  .stateOut = false,
                  .extra = {"--ads", "none"},
                  .eachTraced = [&](json&& dump) {

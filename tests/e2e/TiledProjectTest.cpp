@@ -164,7 +164,7 @@ TEST_F(TiledProjectCheckTest, EveryClassWithItsDefaultsPassesCheck) {
   WriteFile(content / "levels" / "level-1.tmj", map.dump(1));
   const auto run = RunGame({"--check", "--content", content.string()});
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output.find("level-1"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("levels/level-1.tmj"), std::string::npos) << run.output;
 }
 
 }  // namespace

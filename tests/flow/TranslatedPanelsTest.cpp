@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/data/PlatformTypes.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/data/TilemapBuilder.h"
 #include "platform/render/Font.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Utf8.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Translations.h"
 #include "platform/ui/UiLayout.h"
+#include "support/GameLayerBuilders.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -117,6 +119,7 @@ struct ShippedPanels : ::testing::Test {
     ASSERT_EQ(atlas.Load(std::string(CAVEKEY_BUILD_DIR) + "/art/atlas.json"), std::vector<std::string>{});
     ts.services().Set<platform::SpriteAtlas>(&atlas);
     platform::SceneLoader loader(CONTENT);
+    builders.AddTo(loader);
     ASSERT_EQ(loader.Load(ts.scene()), std::vector<std::string>{});
     // Every panel at once: the layout of one object does not depend on its siblings.
     platform::GameObject* canvas = ts.scene().FindByPath("/Canvas");
@@ -131,6 +134,7 @@ struct ShippedPanels : ::testing::Test {
 
   platform::SpriteAtlas atlas;
   cavekey::testing::TestScene ts;
+  cavekey::testing::GameLayerBuilders builders;
   std::unique_ptr<platform::Font> font;
 };
 

@@ -1,8 +1,10 @@
 // Every tests/replays/level-N.txt wins its level through the real binary, from a fresh
 // save with the first hero: the win panel shows, Next banks the level's coins and stores
-// the next level; the last level the content lists shows the closing line instead. The
-// full run plays them one after another from level 1. A level change that makes a level
-// unwinnable fails here; rerecord its replay with scripts/make-replay.py N.
+// the next level; the last level the content lists shows the closing line instead. Each
+// replay plays 50 to 150 s, and one over a minute raises a checkpoint on the way. The
+// full run plays them one after another from level 1 and, after the last, the ending
+// adds the run up. A level change that makes a level unwinnable fails here; rerecord its
+// replay with scripts/make-replay.py N.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +35,11 @@ using nlohmann::json;
 constexpr int LEVEL_WIN = 0;
 // Traced every 30 frames: the win panel shows for 60 frames before Next, so one lands in it.
 constexpr int TRACE_EVERY = 30;
+// What the tests read of a traced state (its stored settings always come with it).
+const std::vector<std::string> TRACED = {"/Canvas/WinPanel", "/Canvas/EndingPanel", "/GameManager"};
+constexpr int FRAMES_PER_SECOND = 60;
+// A level's replay plays this long, in seconds; past a minute, the hero raises a checkpoint.
+constexpr int SHORTEST = 50, LONGEST = 150, CHECKPOINT_AFTER = 60;
 
 struct Replay {
   int level = 0;
@@ -91,6 +98,14 @@ int ExpectWon(const std::vector<json>& trace, int level, int count) {
   return GameManagerOf(*won)["coinCounter"];
 }
 
+// A checkpoint of this level (0-based) was raised and stored during the run.
+bool RaisedCheckpoint(const std::vector<json>& trace, int levelIndex) {
+  return std::any_of(trace.begin(), trace.end(), [&](const json& dump) {
+    const json& stored = dump["settings"];
+    return stored.value("checkpointLevelPref", 0) == levelIndex + 1 && stored.value("checkpointPref", 0) > 0;
+  });
+}
+
 // Next after a level that is not the last banked its coins on top of what was banked
 // before, stored the next level and started it.
 void ExpectNextLevel(const Played& run, int level, int banked) {
@@ -105,12 +120,32 @@ TEST_P(ReplayTest, WinsItsLevel) {
   const Replay& replay = GetParam();
   const int count = ShippedLevelCount();
   ASSERT_LE(replay.level, count) << "a replay for a level the game doesn't have";
-  const Played run = Play(folder, replay.level, replay.text, replay.lastFrame + 20, TRACE_EVERY);
+  const Played run = Play(folder, replay.level, replay.text, replay.lastFrame + 20, TRACE_EVERY, TRACED);
 
   const int coins = ExpectWon(run.trace, replay.level, count);
   ASSERT_GE(coins, 0);
   EXPECT_GE(coins, replay.coins) << "the run takes fewer coins than when it was recorded";
   if (replay.level < count) ExpectNextLevel(run, replay.level, coins);
+  if (replay.lastFrame > CHECKPOINT_AFTER * FRAMES_PER_SECOND) {
+    EXPECT_TRUE(RaisedCheckpoint(run.trace, replay.level - 1))
+        << "level " << replay.level << "'s replay plays " << replay.lastFrame / FRAMES_PER_SECOND
+        << " s and passes no checkpoint";
+  }
+}
+
+TEST_P(ReplayTest, PlaysFiftyToAHundredAndFiftySeconds) {
+  const Replay& replay = GetParam();
+  if (cavekey::testing::IsStandIn(replay.level)) {
+    GTEST_SKIP() << "level " << replay.level << " is still the stand-in \""
+                 << cavekey::testing::ShippedLevelName(replay.level) << "\"";
+  }
+  if (cavekey::testing::IsAwaitingRework(replay.level)) {
+    GTEST_SKIP() << "level " << replay.level << " (\"" << cavekey::testing::ShippedLevelName(replay.level)
+                 << "\") is still as the eight-level run had it";
+  }
+  const double seconds = static_cast<double>(replay.lastFrame) / FRAMES_PER_SECOND;
+  EXPECT_GE(seconds, SHORTEST) << "level " << replay.level;
+  EXPECT_LE(seconds, LONGEST) << "level " << replay.level;
 }
 
 void PrintTo(const Replay& replay, std::ostream* out) { *out << "level-" << replay.level << ".txt"; }
@@ -135,7 +170,8 @@ constexpr int STEP_PHASE_FRAMES = 6;
 
 // The replays one after another: each one's closing Next waits on its win panel for the
 // next frame in step with the launch, and the next level's replay starts on that frame.
-std::string FullRunScript(const std::vector<Replay>& replays, int& lastFrame) {
+// The last one's closing click is `closing`.
+std::string FullRunScript(const std::vector<Replay>& replays, const std::string& closing, int& lastFrame) {
   std::string script;
   int offset = 0;
   for (const Replay& replay : replays) {
@@ -145,7 +181,9 @@ std::string FullRunScript(const std::vector<Replay>& replays, int& lastFrame) {
       if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
       const size_t space = line.find(' ');
       const int frame = std::stoi(line.substr(0, space));
-      script += std::to_string(frame == replay.lastFrame ? next : offset + frame) + line.substr(space) + "\n";
+      std::string rest = line.substr(space);
+      if (&replay == &replays.back() && rest == " click NextButton") rest = " click " + closing;
+      script += std::to_string(frame == replay.lastFrame ? next : offset + frame) + rest + "\n";
     }
     offset = next;
   }
@@ -153,8 +191,67 @@ std::string FullRunScript(const std::vector<Replay>& replays, int& lastFrame) {
   return script;
 }
 
+// Together, the replays of the whole run of three worlds of eight levels play over half an hour.
+constexpr size_t WHOLE_RUN = 24;
+TEST(Replays, TogetherPlayOverHalfAnHour) {
+  std::string standIns;
+  int frames = 0;
+  for (const Replay& replay : Replays()) {
+    if (cavekey::testing::IsStandIn(replay.level)) standIns += " " + std::to_string(replay.level);
+    frames += replay.lastFrame;
+  }
+  if (!standIns.empty()) GTEST_SKIP() << "levels" << standIns << " are still stand-ins";
+  if (Replays().size() < WHOLE_RUN) GTEST_SKIP() << "the run has " << Replays().size() << " of its " << WHOLE_RUN << " levels";
+  EXPECT_GT(frames, 30 * 60 * FRAMES_PER_SECOND) << frames / FRAMES_PER_SECOND << " s";
+}
+
+// The ending's lines, each figure's name to its value ("Coins banked" -> "1234").
+std::map<std::string, std::string> EndingLines(const json& dump) {
+  const auto text = [&](const std::string& path) {
+    const json* label = cavekey::testing::FindObject(dump, path);
+    return label ? (*label)["components"]["TextLabel"].value("text", "") : "";
+  };
+  std::istringstream names(text("/Canvas/EndingPanel/Box/Names")), values(text("/Canvas/EndingPanel/Box/Values"));
+  std::map<std::string, std::string> lines;
+  for (std::string name, value; std::getline(names, name) && std::getline(values, value);) lines[name] = value;
+  return lines;
+}
+
+// The whole run's figures as the stored records give them: the enemies beaten and placed
+// over every level, the levels won and their best times added up.
+struct RunTotals {
+  int defeated = 0, placed = 0, found = 0, hidden = 0, won = 0;
+  long long millis = 0;
+};
+
+RunTotals TotalsOf(const json& stored, int count) {
+  RunTotals totals;
+  for (int level = 1; level <= count; ++level) {
+    const std::string key = "level-" + std::to_string(level) + ".";
+    totals.defeated += stored.value(key + "enemies", 0);
+    totals.placed += stored.value(key + "enemiesOf", 0);
+    totals.found += stored.value(key + "secrets", 0);
+    totals.hidden += stored.value(key + "secretsOf", 0);
+    if (stored.value(key + "won", 0) == 1) {
+      ++totals.won;
+      totals.millis += stored.value(key + "bestTime", 0);
+    }
+  }
+  return totals;
+}
+
+// A time as the panels write it ("12:03.4", "1:02:03.4"), in milliseconds; -1 for
+// anything else.
+long long MillisOf(const std::string& time) {
+  std::smatch parts;
+  if (!std::regex_match(time, parts, std::regex(R"((?:(\d+):)?(\d+):(\d\d)\.(\d))"))) return -1;
+  const long long hours = parts[1].matched ? std::stoll(parts[1]) : 0;
+  return ((hours * 60 + std::stoll(parts[2])) * 60 + std::stoll(parts[3])) * 1000 + std::stoll(parts[4]) * 100;
+}
+
 // From level 1 through every level that has a replay, in one run and one save: with all
-// of them, the run ends on the closing line.
+// of them, the run ends on the closing line, and Exit there shows the ending with the
+// run's totals.
 using FullRun = InFreshFolder;
 
 TEST_F(FullRun, PlaysFromLevelOne) {
@@ -164,10 +261,12 @@ TEST_F(FullRun, PlaysFromLevelOne) {
   while (run < replays.size() && replays[run].level == static_cast<int>(run) + 1) ++run;
   ASSERT_GT(run, 0u) << "no replay for level 1";
   replays.resize(run);
+  const bool whole = replays.back().level == count;
 
   int lastFrame = 0;
-  const std::string script = FullRunScript(replays, lastFrame);
-  const Played played = Play(folder, 1, script, lastFrame + 20, TRACE_EVERY);
+  // After the last level, Exit leads to the ending; the run stops on it.
+  const std::string script = FullRunScript(replays, whole ? "ExitButton" : "NextButton", lastFrame);
+  const Played played = Play(folder, 1, script, lastFrame + 20, TRACE_EVERY, TRACED);
   int banked = 0, taken = 0;
   for (const Replay& replay : replays) {
     banked += taken;
@@ -175,16 +274,32 @@ TEST_F(FullRun, PlaysFromLevelOne) {
     // The levels after a lost one never start.
     ASSERT_GE(taken, 0);
   }
-  if (replays.back().level < count) {
+  if (!whole) {
     ExpectNextLevel(played, replays.back().level, banked + taken);
-  } else {
-    // The last level has no Next: its win banks its coins at once and finishes the run;
-    // the stored level stays the last.
-    EXPECT_TRUE(IsActive(played.state, "/Canvas/WinPanel/Box/AllKeysMessage")) << "the run ends on the closing line";
-    EXPECT_EQ(played.stored.value("coin_counter_pref", -1), banked + taken);
-    EXPECT_EQ(played.stored.value("runFinishedPref", -1), 1);
-    EXPECT_EQ(played.stored.value("currentLevelPref", -1), count - 1);
+    return;
   }
+  // The last level has no Next: its win banks its coins at once and finishes the run;
+  // the stored level stays the last.
+  EXPECT_EQ(played.stored.value("coin_counter_pref", -1), banked + taken);
+  EXPECT_EQ(played.stored.value("runFinishedPref", -1), 1);
+  EXPECT_EQ(played.stored.value("currentLevelPref", -1), count - 1);
+
+  // The ending adds up the whole run from the stored records.
+  ASSERT_TRUE(IsActive(played.state, "/Canvas/EndingPanel")) << "Exit after the last level shows the ending";
+  const RunTotals totals = TotalsOf(played.stored, count);
+  EXPECT_EQ(totals.won, count);
+  std::map<std::string, std::string> lines = EndingLines(played.state);
+  EXPECT_EQ(lines["Coins banked"], std::to_string(banked + taken));
+  EXPECT_EQ(lines["Enemies defeated"], std::to_string(totals.defeated) + " / " + std::to_string(totals.placed));
+  // Secrets are a line once the levels hold any.
+  EXPECT_EQ(lines.count("Secrets found"), totals.hidden > 0 ? 1u : 0u);
+  if (totals.hidden > 0) {
+    EXPECT_EQ(lines["Secrets found"], std::to_string(totals.found) + " / " + std::to_string(totals.hidden));
+  }
+  const long long shown = MillisOf(lines["Best times added up"]);
+  EXPECT_GE(shown, totals.millis) << lines["Best times added up"];
+  EXPECT_LT(shown, totals.millis + 100) << lines["Best times added up"];
+  EXPECT_EQ(lines["Levels won"], std::to_string(count) + " / " + std::to_string(count));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // win banks its coins once and leads through the ending back to the start panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -30,6 +32,8 @@ constexpr int PLAYING = 4;
 constexpr int STARTING = 5;
 // A level started on a multiple of 6 frames steps as one started at launch (the replays').
 constexpr int START = 6;
+// The coins level 1 hangs; it has no crates.
+constexpr int LEVEL1_COINS = 79;
 
 // The replay of level N shifted to start `offset` frames later, with its closing Next
 // (on its last frame) turned into `closing`. Returns the frame of that last line.
@@ -85,7 +89,7 @@ TEST_F(RoadOfTheRunTest, ExitOnTheWinPanelBanksTheLevelAndTheMapShowsIt) {
   EXPECT_EQ(stored.value("currentLevelPref", -1), 1);
   EXPECT_EQ(stored.value("level-1.won", 0), 1);
   EXPECT_EQ(stored.value("level-1.coins", -1), coins);
-  EXPECT_EQ(stored.value("level-1.coinsOf", -1), 58) << "level 1 hangs 58 coins and has no crates";
+  EXPECT_EQ(stored.value("level-1.coinsOf", -1), LEVEL1_COINS) << "level 1's hanging coins, no crates";
   EXPECT_GT(stored.value("level-1.bestTime", 0), 10000);
 
   // The map: level 1 won with its figures, level 2 open and chosen, level 3 locked.
@@ -96,7 +100,9 @@ TEST_F(RoadOfTheRunTest, ExitOnTheWinPanelBanksTheLevelAndTheMapShowsIt) {
   EXPECT_EQ(Text(map, nodes + "Level1/Name"), "Meadow Run");
   EXPECT_TRUE(IsActive(map, nodes + "Level1/Won"));
   EXPECT_FALSE(IsActive(map, nodes + "Level1/Lock"));
-  EXPECT_NE(Text(map, nodes + "Level1/Best").find("Coins " + std::to_string(coins) + " / 58"), std::string::npos)
+  EXPECT_NE(
+      Text(map, nodes + "Level1/Best").find("Coins " + std::to_string(coins) + " / " + std::to_string(LEVEL1_COINS)),
+      std::string::npos)
       << Text(map, nodes + "Level1/Best");
   EXPECT_TRUE(Button(map, nodes + "Level2")["interactable"].get<bool>());
   EXPECT_TRUE(Button(map, nodes + "Level2")["defaultFocus"].get<bool>()) << "the level Play would start";
@@ -137,6 +143,40 @@ TEST_F(RoadOfTheRunTest, TheMapWorksWithTheKeysAlone) {
   EXPECT_EQ(Text(run.state, "/Canvas/LoadingPanel/Best"), "Best:   Coins 20 / 58   Time 1:05.3");
 }
 
+// The arrows scroll the strip away from the node that holds the focus (it no longer pulls
+// the strip back), and the first band of each world carries the world's title, in play
+// order from the hills.
+TEST_F(RoadOfTheRunTest, TheArrowsScrollTheMapAndItsWorldsAreNamed) {
+  const HeadlessResult run =
+      Run("10 click LevelsButton\n20 click ScrollRightButton\n30 click ScrollRightButton\n", 40, {}, 5);
+  const auto scroll = [](const json& dump) {
+    return (*FindObject(dump, "/Canvas/LevelMapPanel"))["components"]["LevelMapController"]["scroll"].get<double>();
+  };
+  const auto at = [&](int frame) -> const json& {
+    for (const json& dump : run.trace) {
+      if (dump["frame"] == frame) return dump;
+    }
+    ADD_FAILURE() << "no trace of frame " << frame;
+    return run.state;
+  };
+  const double opened = scroll(at(15)), once = scroll(at(25)), twice = scroll(run.state);
+  EXPECT_LT(once, opened - 500) << "frame 25";
+  EXPECT_LT(twice, once - 500);
+  std::vector<std::string> titles;
+  for (const json& o : run.state["objects"]) {
+    const std::string path = o["path"];
+    if (path.rfind("/Canvas/LevelMapPanel/Strip/", 0) == 0 && path.size() > 6 &&
+        path.compare(path.size() - 6, 6, "/World") == 0 && o.value("active", false)) {
+      titles.push_back(o["components"]["TextLabel"]["text"]);
+    }
+  }
+  ASSERT_GE(titles.size(), 2u);
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "World 1 \u00b7 The day hills"), titles.end());
+  const auto caves = std::find_if(titles.begin(), titles.end(),
+                                  [](const std::string& t) { return t.find("The caves") != std::string::npos; });
+  EXPECT_NE(caves, titles.end()) << "the last level is in the caves";
+}
+
 // A locked node takes no press, by pointer or by name: the map stays and nothing is stored.
 TEST_F(RoadOfTheRunTest, ALockedLevelCannotBeChosen) {
   const HeadlessResult run =
@@ -153,8 +193,11 @@ TEST_F(RoadOfTheRunTest, ThePauseAndWinPanelsShowTheTally) {
   const HeadlessResult paused = Run("10 click PlayButton\n200 key Escape press\n", 220);
   EXPECT_EQ(Text(paused.state, "/Canvas/PausePanel/Box/LevelText"), "LEVEL 1");
   EXPECT_EQ(Text(paused.state, "/Canvas/PausePanel/Box/LevelName"), "Meadow Run");
-  EXPECT_EQ(Text(paused.state, "/Canvas/PausePanel/Box/TallyNames"), "Coins\nTime") << "level 1 has no enemies";
-  EXPECT_EQ(Text(paused.state, "/Canvas/PausePanel/Box/TallyValues").substr(0, 8), "0 / 58\n0") << "no coin yet";
+  EXPECT_EQ(Text(paused.state, "/Canvas/PausePanel/Box/TallyNames"), "Coins\nSecrets\nTime")
+      << "level 1 has a secret and no enemies";
+  EXPECT_EQ(Text(paused.state, "/Canvas/PausePanel/Box/TallyValues").substr(0, 8),
+            "0 / " + std::to_string(LEVEL1_COINS) + "\n0")
+      << "no coin yet";
 
   cavekey::testing::WriteFile(folder / "save" / "settings.json",
                               json{{"level-1.won", 1}, {"level-1.coins", 20}, {"level-1.bestTime", 99000}}.dump());
@@ -167,6 +210,7 @@ TEST_F(RoadOfTheRunTest, ThePauseAndWinPanelsShowTheTally) {
                                                   .level = "1",
                                                   .seed = "1",
                                                   .traceEvery = 6,
+                                                  .traceOnly = {"/Canvas/WinPanel", "/GameManager"},
                                                   .extra = {"--no-sound"},
                                                   .eachTraced = [&](json&& dump) {
                                                     if (!IsActive(dump, "/Canvas/WinPanel")) return;
@@ -181,8 +225,10 @@ TEST_F(RoadOfTheRunTest, ThePauseAndWinPanelsShowTheTally) {
   const int coins = GameManagerOf(done)["coinCounter"];
   const int first = std::stoi(counted.front());
   EXPECT_LT(first, coins / 4) << "the count starts near 0: " << counted.front();
-  EXPECT_EQ(counted.back().substr(0, counted.back().find('\n')), std::to_string(coins) + " / 58");
-  EXPECT_EQ(Text(done, "/Canvas/WinPanel/Box/TallyBest"), "New best!\nNew best!") << "more coins, a faster time";
+  EXPECT_EQ(counted.back().substr(0, counted.back().find('\n')),
+            std::to_string(coins) + " / " + std::to_string(LEVEL1_COINS));
+  EXPECT_EQ(Text(done, "/Canvas/WinPanel/Box/TallyBest"), "New best!\nNew best!\nNew best!")
+      << "more coins, the secret found, a faster time";
   EXPECT_EQ(Text(done, "/Canvas/WinPanel/Box/LevelName"), "Meadow Run");
 }
 
@@ -192,17 +238,18 @@ TEST_F(RoadOfTheRunTest, TheLastLevelIsBankedOnceAndTheEndingShowsTheRun) {
   std::string script = Shifted(count, 0, "ExitButton", last);
   script += std::to_string(last + 30) + " click EndingDoneButton\n";
   json won, ending;
-  const HeadlessResult run = RunHeadless(folder, {.script = script,
-                                                  .frames = last + 60,
-                                                  .level = std::to_string(count),
-                                                  .seed = "1",
-                                                  .traceEvery = 5,
-                                                  .extra = {"--no-sound"},
-                                                  .eachTraced = [&](json&& dump) {
-                                                    if (won.is_null() && IsActive(dump, "/Canvas/WinPanel")) won = dump;
-                                                    if (ending.is_null() && IsActive(dump, "/Canvas/EndingPanel"))
-                                                      ending = std::move(dump);
-                                                  }});
+  const HeadlessResult run =
+      RunHeadless(folder, {.script = script,
+                           .frames = last + 60,
+                           .level = std::to_string(count),
+                           .seed = "1",
+                           .traceEvery = 5,
+                           .traceOnly = {"/Canvas/WinPanel", "/Canvas/EndingPanel", "/GameManager"},
+                           .extra = {"--no-sound"},
+                           .eachTraced = [&](json&& dump) {
+                             if (won.is_null() && IsActive(dump, "/Canvas/WinPanel")) won = dump;
+                             if (ending.is_null() && IsActive(dump, "/Canvas/EndingPanel")) ending = std::move(dump);
+                           }});
   ASSERT_EQ(run.result.status, 0) << run.result.output;
   ASSERT_FALSE(won.is_null() || ending.is_null());
   const int coins = GameManagerOf(won)["coinCounter"];
@@ -215,11 +262,17 @@ TEST_F(RoadOfTheRunTest, TheLastLevelIsBankedOnceAndTheEndingShowsTheRun) {
 
   ASSERT_TRUE(IsActive(ending, "/Canvas/EndingPanel"));
   EXPECT_FALSE(IsActive(ending, "/Canvas/WinPanel"));
-  EXPECT_EQ(Text(ending, "/Canvas/EndingPanel/Box/Names"),
-            "Coins banked\nEnemies defeated\nBest times added up\nLevels won");
+  // Secrets are a line once the levels played hold any.
+  const std::string names = Text(ending, "/Canvas/EndingPanel/Box/Names");
+  EXPECT_TRUE(std::regex_match(
+      names, std::regex("Coins banked\nEnemies defeated\n(Secrets found\n)?Best times added up\nLevels won")))
+      << names;
   const std::string totals = Text(ending, "/Canvas/EndingPanel/Box/Values");
   EXPECT_EQ(totals.substr(0, totals.find('\n')), std::to_string(coins)) << totals;
   EXPECT_NE(totals.find("\n1 / " + std::to_string(count)), std::string::npos) << totals;
+  // Straight to the last level: the ending doesn't claim every key.
+  EXPECT_EQ(Text(ending, "/Canvas/EndingPanel/Box/Subtitle"),
+            std::to_string(count - 1) + " levels still keep their keys.");
 
   EXPECT_EQ(GameManagerOf(run.state)["gameState"], STARTING) << "the ending leads back to the start panel";
   EXPECT_TRUE(IsActive(run.state, "/Canvas/StartPanel"));

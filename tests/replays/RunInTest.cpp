@@ -52,7 +52,10 @@ class RunInTest : public InFreshFolder, public ::testing::WithParamInterface<int
 
 TEST_P(RunInTest, HoldingRightThroughTheLoadingScreenIsFair) {
   const int level = GetParam();
-  const Played run = Play(folder, level, "0 key Right down\n", FRAMES, TRACE_EVERY);
+  // The level (its goblins, and the hero while a platform carries it), the hero, the panels.
+  const Played run = Play(folder, level, "0 key Right down\n", FRAMES, TRACE_EVERY,
+                          {"/Levels/level-" + std::to_string(level) + "/", "/Hero", "/Canvas/LoadingPanel",
+                           "/Canvas/FailedPanel", "/GameManager"});
   int shown = -1;
   for (const json& dump : run.trace) {
     const int frame = dump["frame"];

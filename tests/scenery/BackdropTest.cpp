@@ -9,12 +9,14 @@
 #include "platform/core/Validator.h"
 #include "platform/data/PlatformTypes.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/data/TilemapBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParallaxLayer.h"
 #include "platform/render/SpriteAtlas.h"
 #include "scenery/Backdrop.h"
 #include "scenery/BackdropStage.h"
 #include "support/Binary.h"
+#include "support/GameLayerBuilders.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -144,6 +146,8 @@ TEST(ShippedBackdropTest, EveryLookBuildsAndFillsTheView) {
   cavekey::testing::TestScene ts;
   ts.services().Set<platform::SpriteAtlas>(&atlas);
   platform::SceneLoader loader(std::string(CAVEKEY_SOURCE_DIR) + "/content");
+  cavekey::testing::GameLayerBuilders builders;
+  builders.AddTo(loader);
   ASSERT_EQ(loader.Load(ts.scene()), std::vector<std::string>{});
   GameObject* camera = ts.scene().FindByPath("/Main Camera");
   GameObject* stage = ts.scene().FindByPath("/Main Camera/Backdrop");

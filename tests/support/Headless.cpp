@@ -37,6 +37,8 @@ HeadlessResult RunHeadless(const fs::path& folder, const HeadlessRun& run) {
   if (run.stateOut) args.insert(args.end(), {"--state-out", state.string()});
   if (run.traceEvery > 0) {
     args.insert(args.end(), {"--trace", trace.string(), "--trace-every", std::to_string(run.traceEvery)});
+    for (const std::string& prefix : run.traceOnly) args.insert(args.end(), {"--trace-only", prefix});
+    for (const std::string& path : run.traceObjects) args.insert(args.end(), {"--trace-object", path});
   }
   if (run.log) {
     // The game adds to a log file; each run here reads only its own.

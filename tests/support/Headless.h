@@ -18,13 +18,15 @@ namespace cavekey::testing {
 struct HeadlessRun {
   std::string script{};
   int frames = 0;
-  std::string level{};               // --level, when set
-  std::filesystem::path content{};   // --content, when set
-  std::string seed{};                // --seed, when set
-  int traceEvery = 0;                // --trace with --trace-every, when above 0
-  bool stateOut = true;              // --state-out
-  bool log = true;                   // --log
-  std::vector<std::string> extra{};  // passed after all the others
+  std::string level{};                      // --level, when set
+  std::filesystem::path content{};          // --content, when set
+  std::string seed{};                       // --seed, when set
+  int traceEvery = 0;                       // --trace with --trace-every, when above 0
+  std::vector<std::string> traceOnly{};     // a --trace-only for each
+  std::vector<std::string> traceObjects{};  // a --trace-object for each
+  bool stateOut = true;                     // --state-out
+  bool log = true;                          // --log
+  std::vector<std::string> extra{};         // passed after all the others
   // When set, each traced state is handed here as it is read instead of being kept: a
   // long trace of whole scenes takes far more memory parsed than what a test reads of it.
   std::function<void(nlohmann::json&&)> eachTraced{};

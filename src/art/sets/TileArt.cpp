@@ -1,5 +1,6 @@
 // Ground tiles. Every tile repeats seamlessly with its neighbours: patterns wrap with a
 // 128 px period, and grass or moss tops sit on the same earth or stone as the plain tiles.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -313,8 +314,14 @@ void DrawPlatform(cairo_t* cr) {
   StrokeOutline(cr, OUTLINE_WIDTH + 0.5);
 }
 
-// The same ground in evening light, for a level between the hills and the caves.
-constexpr Rgba DUSK_GRADE = Hex(0x3d3466, 0.3);
+// The same ground in evening light on the road between the hills and the caves: the
+// grass dried to autumn olive and gold, then everything moved towards a dusky violet.
+constexpr Rgba DUSK_GRADE = Hex(0x3d3466, 0.32);
+
+Rgba Autumn(Rgba c) {
+  const double green = std::max(0.0, c.g - std::max(c.r, c.b));
+  return {c.r + green * 0.85, c.g - green * 0.3, c.b, c.a};
+}
 
 void RegisterTiles(ArtBook& book) {
   const auto grass = [](const char* name, Ends ends) {
@@ -339,7 +346,10 @@ void RegisterTiles(ArtBook& book) {
   for (const SpriteDesc& tile : day) {
     SpriteDesc dusk = tile;
     dusk.name = "tile_dusk_" + tile.name.substr(std::string("tile_").size());
-    dusk.draw = [draw = tile.draw](cairo_t* cr) { PaintGraded(cr, draw, DUSK_GRADE); };
+    dusk.draw = [draw = tile.draw](cairo_t* cr) {
+      PaintGraded(
+          cr, [&draw](cairo_t* graded) { PaintRemapped(graded, draw, Autumn); }, DUSK_GRADE);
+    };
     book.Add(dusk);
   }
 }

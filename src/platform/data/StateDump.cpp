@@ -10,7 +10,18 @@ namespace platform {
 
 namespace {
 
-Json DumpObject(const GameObject& object, const DumpContext& ctx) {
+bool Wanted(const std::string& path, const StateDump::Prefixes& only, const StateDump::Prefixes& exactly) {
+  if (only.empty() && exactly.empty()) return true;
+  for (const std::string& prefix : only) {
+    if (path.starts_with(prefix)) return true;
+  }
+  for (const std::string& wanted : exactly) {
+    if (path == wanted) return true;
+  }
+  return false;
+}
+
+Json DumpObject(const GameObject& object, const std::string& path, const DumpContext& ctx) {
   const Vec3 p = object.transform().position();
   Json components = Json::object();
   const TypeRegistry& registry = TypeRegistry::Instance();
@@ -26,7 +37,7 @@ Json DumpObject(const GameObject& object, const DumpContext& ctx) {
     for (int n = 2; components.contains(key); ++n) key = info->name + "#" + std::to_string(n);
     components[key] = std::move(fields);
   }
-  return Json{{"path", ctx.scene.PathOf(object)},
+  return Json{{"path", path},
               {"name", object.name},
               {"tag", object.tag.text()},
               {"active", object.activeSelf()},
@@ -45,21 +56,53 @@ Json StateDump::WriteAudio(const Audio& audio) {
               {"sounds", std::move(sounds)}};
 }
 
-Json StateDump::WriteObjects(const Scene& scene) {
+namespace {
+
+// Whether anything below the object at `path` can be wanted: a prefix its children's paths
+// begin with, or a prefix or a whole path that lies further down.
+bool MayHoldWanted(const std::string& path, const StateDump::Prefixes& only, const StateDump::Prefixes& exactly) {
+  const std::string below = path + "/";
+  for (const std::string& prefix : only) {
+    if (below.starts_with(prefix) || prefix.starts_with(below)) return true;
+  }
+  for (const std::string& wanted : exactly) {
+    if (wanted.starts_with(below)) return true;
+  }
+  return false;
+}
+
+// Depth first in sibling order, as Scene::ForEachObject goes, leaving out the branches
+// that hold nothing wanted: a trace of a few objects of a big scene walks only to them.
+void DumpBranch(const Transform& at, const std::string& parentPath, const StateDump::Prefixes& only,
+                const StateDump::Prefixes& exactly, const DumpContext& ctx, Json& objects) {
+  const GameObject& object = at.gameObject();
+  std::string path = parentPath + "/" + object.name;
+  if (Wanted(path, only, exactly)) objects.push_back(DumpObject(object, path, ctx));
+  if (!MayHoldWanted(path, only, exactly)) return;
+  for (const Transform* child : at.children()) DumpBranch(*child, path, only, exactly, ctx, objects);
+}
+
+}  // namespace
+
+Json StateDump::WriteObjects(const Scene& scene, const Prefixes& only, const Prefixes& exactly) {
   const DumpContext ctx{scene};
   Json objects = Json::array();
-  scene.ForEachObject([&](GameObject& object) { objects.push_back(DumpObject(object, ctx)); });
+  if (only.empty() && exactly.empty()) {
+    scene.ForEachObject([&](GameObject& object) { objects.push_back(DumpObject(object, scene.PathOf(object), ctx)); });
+    return objects;
+  }
+  for (const Transform* root : scene.roots()) DumpBranch(*root, "", only, exactly, ctx, objects);
   return objects;
 }
 
-Json StateDump::Write(const Scene& scene, const Settings& settings) {
+Json StateDump::Write(const Scene& scene, const Settings& settings, const Prefixes& only, const Prefixes& exactly) {
   Json stored = Json::object();
   for (const auto& [key, value] : settings.values()) stored[key] = value;
   Json state{{"frame", scene.time().frameCount},
              {"time", scene.time().time},
              {"timeScale", FloatToJson(scene.timeScale())},
              {"settings", std::move(stored)},
-             {"objects", WriteObjects(scene)}};
+             {"objects", WriteObjects(scene, only, exactly)}};
   if (const Audio* audio = Audio::Of(scene)) state["audio"] = WriteAudio(*audio);
   return state;
 }

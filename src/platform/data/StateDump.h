@@ -1,6 +1,8 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,11 +15,16 @@ class Settings;
 // tag, active, position, components:{Class:{field:value}}}]}, every registered field of
 // every component, objects depth-first in sibling order; with the audio service, also
 // audio:{music, musicVolume, effectsVolume, sounds:[{frame, sound}]}, the sounds started
-// and the frame each started on. The same run gives the same text byte for byte.
+// and the frame each started on. The same run gives the same text byte for byte. Given
+// path prefixes or whole paths, the objects are only those whose path begins with one of
+// the prefixes or is one of the paths.
 class StateDump {
  public:
-  static Json Write(const Scene& scene, const Settings& settings);
-  static Json WriteObjects(const Scene& scene);
+  using Prefixes = std::vector<std::string>;
+
+  static Json Write(const Scene& scene, const Settings& settings, const Prefixes& only = {},
+                    const Prefixes& exactly = {});
+  static Json WriteObjects(const Scene& scene, const Prefixes& only = {}, const Prefixes& exactly = {});
   static Json WriteAudio(const Audio& audio);
 };
 

@@ -27,8 +27,8 @@ Samples MenuTheme() {
   return RenderPiece(p);
 }
 
-// Above ground: bright and driving, C major.
-Samples LevelTheme() {
+// The day hills: bright and driving, C major.
+Samples HillsTheme() {
   Piece p;
   p.bpm = 132;
   p.bars = 8;
@@ -48,7 +48,32 @@ Samples LevelTheme() {
   return RenderPiece(p);
 }
 
-// Deeper down: D minor, sparse and echoing.
+// The dusk road: an evening walk in three time, E minor, the lanterns' plucked
+// arpeggios under a singing line that leans on the dominant at the end of the loop.
+Samples DuskTheme() {
+  Piece p;
+  p.bpm = 96;
+  p.bars = 8;
+  p.beatsPerBar = 3;
+  p.voices = {
+      {I::DRUMS, 0.35, "k:2 h:1 h:1 s:1 h:1"},
+      {I::BASS, 0.75,
+       "E2:4 B2:2 | C2:4 G2:2 | D2:4 A2:2 | B1:4 F#2:2 | C2:4 G2:2 | A1:4 E2:2 | B1:4 F#2:2 | B1:2 D#2:2 F#2:2"},
+      {I::PAD, 0.5,
+       "E3+G3+B3:6 | C3+E3+G3:6 | D3+F#3+A3:6 | B2+D3+F#3:6 | C3+E3+G3:6 | A2+C3+E3:6 | B2+D#3+F#3:6 |"
+       " B2+D#3+A3:6"},
+      {I::PLUCK, 0.32,
+       "E4:1 G4:1 B4:1 E5:1 B4:1 G4:1 | C4:1 E4:1 G4:1 C5:1 G4:1 E4:1 | D4:1 F#4:1 A4:1 D5:1 A4:1 F#4:1 |"
+       " B3:1 D4:1 F#4:1 B4:1 F#4:1 D4:1 | C4:1 E4:1 G4:1 C5:1 G4:1 E4:1 | A3:1 C4:1 E4:1 A4:1 E4:1 C4:1 |"
+       " B3:1 D#4:1 F#4:1 B4:1 F#4:1 D#4:1 | B3:1 D#4:1 A4:1 B4:1 A4:1 F#4:1"},
+      {I::LEAD, 0.55,
+       "B4:3 A4:1 G4:2 | E4:2 G4:2 C5:2 | A4:4 F#4:2 | D5:3 C#5:1 B4:2 | E5:3 D5:1 C5:2 | C5:2 B4:2 A4:2 |"
+       " B4:2 D#5:2 F#5:2 | A5:3 F#5:1 D#5:2"},
+  };
+  return RenderPiece(p);
+}
+
+// The caves: D minor, sparse and echoing.
 Samples CaveTheme() {
   Piece p;
   p.bpm = 100;
@@ -75,7 +100,9 @@ void Register(SoundBook& book) {
   book.Add(
       "music_menu", [] { return Mastered(MenuTheme()); }, true);
   book.Add(
-      "music_level", [] { return Mastered(LevelTheme()); }, true);
+      "music_hills", [] { return Mastered(HillsTheme()); }, true);
+  book.Add(
+      "music_dusk", [] { return Mastered(DuskTheme()); }, true);
   book.Add(
       "music_cave", [] { return Mastered(CaveTheme()); }, true);
 }
