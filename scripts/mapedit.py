@@ -172,18 +172,14 @@ class Map:
         """A secret room of the level kit's kind on the ground over columns first..last,
         `rows` high, with a coin over each column of its floor (the ground there must be
         flat and the room's space open)."""
-        from levelkit import Level
         bottom = self.ground_top(first)
         if any(self.ground_top(c) != bottom for c in range(first, last + 1)):
             raise ValueError(f"the ground under columns {first}..{last} is not flat")
-        room = Level("room", name="", rows=self.height, tileset=tileset)
-        room.ground([(self.width, 0)])
+        room = self.kit(tileset)
         room.secret(first, last, bottom, bottom + rows, name)
         for column in range(first, last + 1):
             room.coin(column + 0.5, bottom + 0.7)
-        covers = self._cover_names(room)
-        self._add_objects_only(room, covers)
-        self._add_covers(room, 0, 0, covers)
+        self.add_from(room)
 
     def _add_objects_only(self, stretch, covers):
         """The stretch's objects at their own places (no splice), fresh ids."""
